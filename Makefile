@@ -6,7 +6,7 @@ FUZZ_RUNS ?= 100000
 
 # Packages the build, the tests and the program need.
 PACKAGES := cmake make g++ pkg-config \
-	qt6-base-dev libgl-dev fonts-liberation2 \
+	qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation2 \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	nlohmann-json3-dev libcli11-dev
 # Extra packages for `make fuzz`.

@@ -22,8 +22,15 @@ void Control::setText(std::string text) {
 }
 
 void Control::show(bool on) {
+    if (on) keepsPlace_ = true; // once shown, the control has its place
     if (visible_ == on) return;
     visible_ = on;
+    changed();
+}
+
+void Control::settleOpened() {
+    if (visible_ || (style_ & cs::hidden)) return;
+    keepsPlace_ = false;
     changed();
 }
 
@@ -106,6 +113,12 @@ void Control::setSelectedRow(int row) {
     if (!multiSelect())
         for (auto& i : items_) i.selected = false;
     if (row >= 0) items_[static_cast<std::size_t>(row)].selected = true;
+    current_ = row;
+    changed();
+}
+
+void Control::setCaret(int row) {
+    if (!multiSelect() || !validRow(row) || current_ == row) return;
     current_ = row;
     changed();
 }

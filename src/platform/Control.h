@@ -33,6 +33,14 @@ public:
     bool visible() const { return visible_; }
     void show(bool on = true);
     void hide() { show(false); }
+    // Whether a renderer keeps the control's place while it is hidden. A
+    // control the template shows but the dialog hid as it opened (by a
+    // setting or a mode) is absent from that dialog: it takes no place
+    // until it is shown. Every other control keeps its place, so that the
+    // dialog does not move as controls come and go.
+    bool keepsPlace() const { return keepsPlace_; }
+    // Called once the dialog has opened (Dialog::init).
+    void settleOpened();
     bool enabled() const { return enabled_; }
     void enable(bool on = true);
 
@@ -61,6 +69,8 @@ public:
     std::vector<std::string> texts() const;
     // The selected row (single selection) or the caret row (multiple); -1 = none.
     int selectedRow() const { return current_; }
+    // Multiple selection: moves the caret without changing the selection.
+    void setCaret(int row);
     // Selects one row (single selection: the only one); -1 clears.
     void setSelectedRow(int row);
     bool isSelected(int row) const;
@@ -95,6 +105,7 @@ private:
     unsigned style_;
     std::string text_;
     bool visible_;
+    bool keepsPlace_ = true;
     bool enabled_;
     int checked_ = 0;
     int limit_;

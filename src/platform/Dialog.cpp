@@ -1,6 +1,9 @@
 #include "platform/Dialog.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "store/Text.h"
 
 namespace orvek {
 
@@ -62,6 +65,7 @@ void Dialog::init() {
     if (initialised_) return;
     initialised_ = true;
     onInit();
+    for (auto& c : controls_) c->settleOpened();
 }
 
 void Dialog::endDialog(int result) {
@@ -131,6 +135,8 @@ void Dialog::toggleRow(int id, int row) {
     onSelectionChange(id);
 }
 
+void Dialog::moveCaret(int id, int row) { reachable(*this, id).setCaret(row); }
+
 void Dialog::scrollTo(int id, int row) { reachable(*this, id).setTopRow(row); }
 
 void Dialog::doubleClick(int id, int row) {
@@ -152,7 +158,28 @@ void Dialog::focus(int id) {
     if (id > 0) onFocus(id, true);
 }
 
-bool Dialog::key(int id, const KeyEvent& e) { return onKey(id, e); }
+bool Dialog::key(int id, const KeyEvent& e) {
+    if (onKey(id, e)) return true;
+    if (e.key != Key::Character || e.control || !hasControl(id)) return false;
+    Control& c = control(id);
+    if (c.kind() != ControlKind::ListBox || !c.multiSelect() || !c.visible() || !c.enabled()) return false;
+    if (e.character == U' ') {
+        if (c.selectedRow() >= 0) toggleRow(id, c.selectedRow());
+        return true;
+    }
+    // Rows may be indented with blanks; the search starts after the caret and wraps around.
+    std::string typed;
+    appendUtf8(typed, e.character);
+    for (int step = 1; step <= c.count(); ++step) {
+        const int row = wrapRow(c.selectedRow(), step, c.count());
+        const std::string& t = c.itemText(row);
+        if (startsWithIgnoreCase(std::string_view(t).substr(std::min(t.find_first_not_of(' '), t.size())), typed)) {
+            c.setCaret(row);
+            break;
+        }
+    }
+    return true;
+}
 
 void Dialog::spin(int id, int delta) { onSpin(id, delta); }
 

@@ -76,7 +76,8 @@ public:
     void attach(Host& host) { host_ = &host; }
     bool attached() const { return host_ != nullptr; }
     Host& host();
-    // Runs onInit once.
+    // Runs onInit once; what the dialog hid as it opened is then absent
+    // from it (Control::keepsPlace).
     void init();
     void endDialog(int result);
     bool ended() const { return ended_; }
@@ -96,6 +97,9 @@ public:
     void selectRows(int id, const std::vector<int>& rows);
     // Clicks a row of a multiple-selection list (toggles it).
     void toggleRow(int id, int row);
+    // Moves the caret of a multiple-selection list (the arrow keys do),
+    // leaving the selection as it is.
+    void moveCaret(int id, int row);
     // The user scrolled a list so that `row` is at the top.
     void scrollTo(int id, int row);
     // Double-clicks a row (selecting it first), then onDoubleClick.
@@ -103,7 +107,10 @@ public:
     // Moves the focus (onFocus(old, false), onFocus(id, true)).
     void focus(int id);
     // A key pressed in a control; true when the dialog handled it (the
-    // renderer then does nothing else with it).
+    // renderer then does nothing else with it). Keys the dialog leaves
+    // alone get the standard behaviour of a multiple-selection list: Space
+    // toggles the caret row and only that row; a letter or digit moves the
+    // caret to the next row that begins with it, selecting nothing.
     bool key(int id, const KeyEvent& e);
     void spin(int id, int delta);
     void mouse(int id, const MouseEvent& e);

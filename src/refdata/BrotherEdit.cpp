@@ -156,13 +156,14 @@ void CBrotherEdit::onFocus(int id, bool gained) {
     if (id == kFirst && !gained) limitNameLength();
 }
 
-// Enter moves on to the next field instead of closing the form.
+// Enter moves on to the next field instead of closing the form; from the
+// last text field it goes on to the service status below it, as Tab does,
+// never back to the top where the next key would edit a name unseen.
 bool CBrotherEdit::onKey(int id, const KeyEvent& e) {
     if (e.key != Key::Return || !isField(id)) return false;
     if (id == kFirst) limitNameLength();
     const int* at = std::find(std::begin(kFields), std::end(kFields), id);
-    const int* next = at + 1 == std::end(kFields) ? std::begin(kFields) : at + 1;
-    setFocus(*next);
+    setFocus(at + 1 == std::end(kFields) ? kElder : *(at + 1));
     return true;
 }
 

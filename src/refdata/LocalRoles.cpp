@@ -31,6 +31,8 @@ void CLocalRoles::onInit() {
             caption = sid::readersCaption;
     }
     setCaption(word(caption));
+    rolesAtOpen_.clear();
+    for (const auto& e : doc_.localBrothers) rolesAtOpen_.push_back(e.roles);
     if (preselected_ != 0) setText(IDOK, word(sid::chooseWord));
     show(kSwitch, !withAssignments_);
     setText(kSwitch, word(sid::editListButton));
@@ -88,7 +90,7 @@ void CLocalRoles::fillAll() {
 }
 
 // The ticks of list 187 are the role bits of the local brothers table
-// (written to speakers.dat only by OK).
+// (written to speakers.dat only by OK; Cancel puts the bits back).
 void CLocalRoles::takeOverTicks() {
     const Control& list = control(kAll);
     const auto mask = static_cast<std::uint16_t>(1u << roleBit_);
@@ -156,6 +158,14 @@ void CLocalRoles::onOK() {
         return;
     }
     endDialog(IDOK);
+}
+
+// Cancel leaves the roles as they were when the dialog opened, so that a
+// later save of the roles cannot store a change the user cancelled.
+void CLocalRoles::onCancel() {
+    for (std::size_t i = 0; i < doc_.localBrothers.size() && i < rolesAtOpen_.size(); ++i)
+        doc_.localBrothers[i].roles = rolesAtOpen_[i];
+    endDialog(IDCANCEL);
 }
 
 } // namespace orvek

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/Dialog.h"
 
 namespace orvek {
@@ -25,6 +28,7 @@ protected:
     void onInit() override;
     void onCommand(int id) override;
     void onOK() override;
+    void onCancel() override;
     void onSelectionChange(int id) override;
     void onDoubleClick(int id) override;
 
@@ -44,6 +48,7 @@ private:
     bool withAssignments_;
     bool editView_ = false;
     int chosenRow_ = 0;
+    std::vector<std::uint16_t> rolesAtOpen_; // of each local brother, for Cancel
 };
 
 } // namespace orvek

@@ -34,9 +34,13 @@ bool CPicture::loadPicture(const std::filesystem::path& file) {
             pictureError(host_, substitute(stringText(sid::pictureNotFound), pathToUtf8(file.filename())));
             return false;
         }
-        // Bytes that are not a picture give no picture and no message.
+        // Bytes that are not a readable picture are reported like a file
+        // that cannot be read: otherwise a chosen map would just not appear.
         picture_ = host_.decodePicture(*bytes);
-        if (!picture_) return false;
+        if (!picture_) {
+            pictureError(host_, substitute(stringText(sid::pictureUnreadable), pathToUtf8(file.filename())));
+            return false;
+        }
         fileLength_ = bytes->size();
         return true;
     } catch (const std::bad_alloc&) {

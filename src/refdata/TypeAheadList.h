@@ -10,8 +10,9 @@ namespace orvek {
 
 // Selecting rows of a list box by typing, as the congregation and brother
 // lists do: each letter is appended to a prefix of at most 40 characters and
-// the first row that begins with the prefix (letter case ignored) is
-// selected and scrolled to the top. When no row matches, the prefix starts
+// the first row whose name begins with the prefix (letter case ignored,
+// the marks "* " and "(§) " in front of a name skipped) is selected and
+// scrolled to the top. When no row matches, the prefix starts
 // again with just the typed letter; when even that matches nothing, it is
 // emptied. Other characters are swallowed. The owning dialog forwards the
 // list's key and focus events.

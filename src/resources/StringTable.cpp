@@ -665,6 +665,7 @@ constexpr StringEntry kStrings[] = {
     {50118, "Tietokansiossa on jo toinen tiedosto nimeltä %1.\n\nKorvataanko se valitulla kartalla?"},
     {50119, "Kartan tiedostonimi %1 on liian pitkä. Nimessä saa olla enintään 27 merkkiä .jpg-tunniste mukaan lukien.\n\nNimeä tiedosto lyhyemmäksi ja valitse se sitten uudelleen."},
     {50120, "Kartan tiedostonimessä on merkki %1, jota ei voi tallentaa.\n\nNimeä tiedosto uudelleen ja valitse se sitten uudelleen."},
+    {50121, "Tiedosto %1 ei ole luettava JPEG-kuva, joten karttaa ei voi näyttää.\n\nTallenna kartta kuvankäsittelyohjelmalla JPEG-muodossa ja valitse se sitten uudelleen."},
 
     // Reference data: congregations, brothers, own congregation and roles.
     {50200, "Vanhimmiston koordinaattori"},

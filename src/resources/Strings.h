@@ -103,6 +103,7 @@ constexpr int copyMapQuestion = 50117;
 constexpr int replaceMapQuestion = 50118;
 constexpr int mapNameTooLong = 50119;
 constexpr int mapNameUnstorable = 50120;
+constexpr int pictureUnreadable = 50121; // %1 = the file name
 
 // Texts of the reference-data dialogs.
 constexpr int coordinatorWord = 50200;       // "Vanhimmiston koordinaattori"

@@ -121,5 +121,59 @@ TEST(Dialog, childDialogsRunTheirScripts) {
     EXPECT_EQ(d.result(), IDCANCEL);
 }
 
+TEST(Dialog, spaceTogglesOnlyTheCaretRowOfAMultipleSelectionList) {
+    TestHost host;
+    Sample d;
+    host.open(d);
+    Control& list = d.control(31);
+    for (const char* row : {"  1", "  2", "  3", "  12"}) list.addItem(row);
+    d.toggleRow(31, 0);   // a click on the first row
+    d.moveCaret(31, 1);   // Down: the caret moves, nothing is selected
+    EXPECT_EQ(list.selectedRows(), (std::vector<int>{0}));
+    d.events.clear();
+    EXPECT_TRUE(d.key(31, KeyEvent::ch(' ')));
+    EXPECT_EQ(list.selectedRows(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(d.events, (std::vector<std::string>{"select 31"}));
+    EXPECT_TRUE(d.key(31, KeyEvent::ch(' '))); // again: the same row goes off
+    EXPECT_EQ(list.selectedRows(), (std::vector<int>{0}));
+    // A digit moves the caret to the next row that begins with it, past the blanks, selecting nothing.
+    EXPECT_TRUE(d.key(31, KeyEvent::ch('1')));
+    EXPECT_EQ(list.selectedRow(), 3);
+    EXPECT_TRUE(d.key(31, KeyEvent::ch('1')));
+    EXPECT_EQ(list.selectedRow(), 0); // wrapped around
+    EXPECT_EQ(list.selectedRows(), (std::vector<int>{0}));
+    // Single-selection lists and shortcuts are left to the renderer.
+    d.control(30).addItem("Aura");
+    EXPECT_FALSE(d.key(30, KeyEvent::ch(' ')));
+    KeyEvent all = KeyEvent::ch('a');
+    all.control = true;
+    EXPECT_FALSE(d.key(31, all));
+}
+
+TEST(Dialog, aControlHiddenAsTheDialogOpensTakesNoPlaceUntilShown) {
+    struct Hiding : Sample {
+        void onInit() override {
+            show(40, false); // a setting leaves this button out
+            show(41, true);
+            show(41, false); // shown and hidden again: keeps its place
+        }
+    };
+    TestHost host;
+    Hiding d;
+    EXPECT_TRUE(d.control(40).keepsPlace()); // nothing is settled before the dialog opens
+    host.open(d);
+    EXPECT_FALSE(d.control(40).keepsPlace());
+    EXPECT_TRUE(d.control(41).keepsPlace());
+    EXPECT_TRUE(d.control(11).keepsPlace());
+    d.control(40).show();
+    d.control(40).hide();
+    EXPECT_TRUE(d.control(40).keepsPlace()); // once shown, it has its place
+
+    Sample plain; // a control hidden by its template is shown later by the dialog: it keeps its place
+    host.open(plain);
+    EXPECT_FALSE(plain.control(41).visible());
+    EXPECT_TRUE(plain.control(41).keepsPlace());
+}
+
 } // namespace
 } // namespace orvek

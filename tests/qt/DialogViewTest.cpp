@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -136,15 +137,59 @@ TEST(DialogViewRendering, tabbedListShowsColumnsAtTheTabStops) {
     EXPECT_EQ(tree->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Puhuja"));
     EXPECT_EQ(tree->model()->index(0, 1).data().toString(), QStringLiteral("Matti Virtanen"));
     EXPECT_EQ(tree->model()->index(1, 2).data().toString(), QStringLiteral("12"));
-    // Column widths from the tab stops: 40 and 80 dialog units.
+    // Column widths from the tab stops (40 and 80 dialog units), wider where a text needs it.
     EXPECT_NEAR(tree->header()->sectionSize(0), 40 * view.dialogUnit(), 1.0);
-    EXPECT_NEAR(tree->header()->sectionSize(1), 40 * view.dialogUnit(), 1.0);
+    EXPECT_GE(tree->header()->sectionSize(1), 40 * view.dialogUnit() - 1.0);
+    EXPECT_GT(tree->header()->sectionSize(1), tree->fontMetrics().horizontalAdvance(QStringLiteral("Matti Virtanen")));
     // New tab stops and titles from the model.
-    list.setTabStops({20});
+    list.setTabStops({40});
     list.setColumnTitles({"A", "B"});
     view.sync();
     EXPECT_EQ(tree->model()->columnCount(), 2);
-    EXPECT_NEAR(tree->header()->sectionSize(0), 20 * view.dialogUnit(), 1.0);
+    EXPECT_NEAR(tree->header()->sectionSize(0), 40 * view.dialogUnit(), 1.0);
+}
+
+TEST(DialogViewRendering, aListIsAsWideAsItsLongestTextUpToPartOfTheScreen) {
+    DialogTemplate t;
+    t.id = 90012;
+    t.controls = {{.id = 5, .kind = ControlKind::ListBox, .width = 20, .height = 5},
+                  {.id = 6, .kind = ControlKind::ListBox, .row = 1, .width = 20, .height = 5, .tabStops = {30}}};
+    Dialog dialog(t);
+    QtDialogView view(dialog);
+    auto* plain = static_cast<QAbstractItemView*>(view.widgetOf(5));
+    auto* tree = static_cast<QTreeView*>(view.widgetOf(6));
+    const int templateWidth = plain->minimumWidth();
+    const QString name = QStringLiteral("Kimmo Mustonen (Ei käytettävissä toistaiseksi)");
+    dialog.control(5).addItem(utf8(name));
+    dialog.control(6).addItem("12.1.\t" + utf8(name));
+    view.sync();
+    EXPECT_GT(plain->minimumWidth(), plain->fontMetrics().horizontalAdvance(name));
+    EXPECT_GT(tree->minimumWidth(), tree->fontMetrics().horizontalAdvance(name) + tree->header()->sectionSize(0));
+    // A short text leaves the template's width; an endless one stops at part of the screen.
+    dialog.control(5).clear();
+    dialog.control(5).addItem("Aura");
+    view.sync();
+    EXPECT_EQ(plain->minimumWidth(), templateWidth);
+    dialog.control(5).addItem(std::string(2000, 'W'));
+    view.sync();
+    EXPECT_LE(plain->minimumWidth(), plain->screen()->availableGeometry().width());
+}
+
+TEST(DialogViewRendering, aControlTheDialogHidAsItOpenedLeavesNoGap) {
+    struct Opening : Dialog {
+        Opening() : Dialog(test::everyKindTemplate()) {}
+        void onInit() override { show(61, false); } // as a setting would
+    };
+    TestHost host;
+    Opening dialog;
+    host.open(dialog);
+    QtDialogView view(dialog);
+    EXPECT_FALSE(view.widgetOf(61)->sizePolicy().retainSizeWhenHidden());
+    EXPECT_TRUE(view.widgetOf(60)->sizePolicy().retainSizeWhenHidden()); // hidden by its template: shown later
+    dialog.control(61).show();
+    dialog.control(61).hide();
+    view.sync();
+    EXPECT_TRUE(view.widgetOf(61)->sizePolicy().retainSizeWhenHidden()); // once shown, it keeps its place
 }
 
 TEST(DialogViewRendering, widgetsFollowModelChanges) {
@@ -314,6 +359,56 @@ TEST_F(Driven, aCharacterWindows1252CannotHoldIsRefusedWithAHint) {
     edit->insert(QStringLiteral("x€y✓"));
     typeText(edit, QStringLiteral("d"));
     EXPECT_EQ(dialog.control(11).text(), "abcd");
+}
+
+TEST_F(Driven, aRefusedCharacterOverASelectionKeepsTextAndSelectionWhole) {
+    auto* edit = widget<QLineEdit>(11);
+    edit->setFocus();
+    typeText(edit, QStringLiteral("A."));
+    edit->selectAll();
+    typeText(edit, QStringLiteral("Ł")); // refused: "A." stays, still selected
+    EXPECT_EQ(edit->text(), QStringLiteral("A."));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("A."));
+    EXPECT_TRUE(view->lastHint().contains(QStringLiteral("Ł")));
+    typeText(edit, QStringLiteral("ukasz")); // the rest replaces the selection as typed
+    EXPECT_EQ(edit->text(), QStringLiteral("ukasz"));
+    EXPECT_EQ(dialog.control(11).text(), "ukasz");
+    // A paste over a selection: the same, as a whole.
+    edit->setSelection(1, 3);
+    edit->insert(QStringLiteral("aΩb"));
+    EXPECT_EQ(edit->text(), QStringLiteral("ukasz"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("kas"));
+    EXPECT_EQ(dialog.control(11).text(), "ukasz");
+}
+
+TEST_F(Driven, theHintNamesACharacterNoFontDrawsByItsCodeAndLeavesWithTheDialog) {
+    // One key that types a character of the last private-use plane, which no font draws.
+    QTest::sendKeyEvent(QTest::Click, widget<QLineEdit>(11), Qt::Key_unknown, QString::fromUcs4(U"\U0010FFFD"),
+                        Qt::NoModifier);
+    EXPECT_TRUE(view->lastHint().contains(QStringLiteral("U+10FFFD"))) << utf8(view->lastHint());
+    EXPECT_EQ(host.status[0], utf8(view->lastHint())); // in the main window's status bar while the dialog is open
+    QTest::keyClick(widget<QLineEdit>(10), Qt::Key_Escape);
+    ASSERT_TRUE(dialog.ended());
+    EXPECT_EQ(host.status[0], "");
+}
+
+TEST_F(Driven, spaceInAMultipleSelectionListTogglesTheCurrentRowOnly) {
+    auto* v = widget<QAbstractItemView>(31);
+    Control& list = dialog.control(31);
+    list.clear();
+    for (const char* row : {"  1", "  2", "  3", "  4"}) list.addItem(row); // rows indented as the talk set view's
+    view->sync();
+    clickRow(31, 0);
+    QTest::keyClick(v, Qt::Key_Down);
+    EXPECT_EQ(list.selectedRows(), std::vector<int>{0}); // moving ticks nothing
+    QTest::keyClick(v, Qt::Key_Space);
+    EXPECT_EQ(list.selectedRows(), (std::vector<int>{0, 1}));
+    QTest::keyClick(v, Qt::Key_Down);
+    QTest::keyClick(v, Qt::Key_Space);
+    EXPECT_EQ(list.selectedRows(), (std::vector<int>{0, 1, 2}));
+    QTest::keyClick(v, Qt::Key_Space);
+    EXPECT_EQ(list.selectedRows(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(v->selectionModel()->selectedRows().size(), 2);
 }
 
 TEST_F(Driven, keysTheModelHandlesGoNoFurther) {

@@ -93,7 +93,8 @@ TEST_F(BrotherEdit, automaticCapitalsWhereTheLanguageAllowsThem) {
 
 TEST_F(BrotherEdit, enterWalksThroughTheFieldsAndOnlyTheOkButtonSaves) {
     CBrotherEdit& d = openNew();
-    const int order[] = {226, 225, 101, 102, 103, 117, 118, 119, 120, 226};
+    // From the last text field Enter goes on to the status below it, not back to the first name.
+    const int order[] = {226, 225, 101, 102, 103, 117, 118, 119, 120, 109};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         EXPECT_TRUE(d.key(order[i], KeyEvent::of(Key::Return)));
         EXPECT_EQ(d.focusedControl(), order[i + 1]);

@@ -104,6 +104,33 @@ TEST_F(BrotherList, rowsCarryTheMarksAndTheLabelsCountThem) {
     EXPECT_EQ(empty.control(1106).text(), "");
 }
 
+TEST_F(BrotherList, typeAheadFindsANameBehindItsMarks) {
+    brother("Tero", "Alanen", aura);
+    brother("Lukasz", "Walesa", 0);                                   // "* Walesa, Lukasz"
+    brother("Ville", "Vaara", 0, {}, brotherstatus::untilFurtherNotice); // "(§) * Vaara, Ville"
+    CBrotherList dlg(doc());
+    f.host.open(dlg);
+    dlg.focus(223);
+    struct Case {
+        const char* keys;
+        const char* row;
+    };
+    for (Case c : {Case{"wal", "* Walesa, Lukasz"}, {"vaa", "(§) * Vaara, Ville"}, {"ala", "Alanen, Tero"}}) {
+        dlg.focus(IDCANCEL);
+        dlg.focus(223); // a new prefix
+        for (const char* k = c.keys; *k; ++k) EXPECT_TRUE(dlg.key(223, KeyEvent::ch(static_cast<unsigned char>(*k))));
+        EXPECT_EQ(dlg.control(223).itemText(dlg.control(223).selectedRow()), c.row) << c.keys;
+    }
+    // Return opens the brother type-ahead found.
+    dlg.focus(IDCANCEL);
+    dlg.focus(223);
+    for (char k : std::string("wal")) dlg.key(223, KeyEvent::ch(static_cast<unsigned char>(k)));
+    std::string opened;
+    f.host.onChild<CBrotherEdit>([&](CBrotherEdit& form) { opened = form.control(225).text(); });
+    dlg.press(IDOK);
+    EXPECT_EQ(opened, "Walesa");
+}
+
 TEST_F(BrotherList, aWeekMarksTheBrothersWhoAreNotAvailableInIt) {
     int matti = brother("Matti", "Virtanen", aura);
     brother("Pekka", "Laine", aura);

@@ -73,7 +73,7 @@ TEST_F(LocalRoles, aChairmanNotAvailableInTheWeekIsMarkedButCanBeChosen) {
     EXPECT_EQ(dlg.chosenBrother(), matti);
 }
 
-TEST_F(LocalRoles, ticksChangeTheRolesAtOnceAndOnlyOkWritesThem) {
+TEST_F(LocalRoles, ticksChangeTheRolesAtOnceOkWritesThemAndCancelPutsThemBack) {
     CLocalRoles dlg(doc(), 2);
     f.host.open(dlg);
     dlg.press(1021);
@@ -85,11 +85,18 @@ TEST_F(LocalRoles, ticksChangeTheRolesAtOnceAndOnlyOkWritesThem) {
     EXPECT_EQ(dlg.control(187).selectedRows(), (std::vector<int>{0, 2}));
     dlg.toggleRow(187, 2); // Matti is no chairman any more
     EXPECT_EQ(doc().countLocalWithRole(2), 1);
+    dlg.toggleRow(187, 1); // Olli is one
+    dlg.press(1021);       // over to the holders list and back
+    dlg.press(1021);
     dlg.press(IDCANCEL);
-    EXPECT_EQ(doc().countLocalWithRole(2), 1); // the table in memory keeps it
+    EXPECT_EQ(doc().countLocalWithRole(2), 2); // as they were when the dialog opened
     EXPECT_EQ(doc().readBrotherAt(matti)->roles, role::chairman | role::reader);
-    doc().buildLocalBrothers(); // the stored roles return
-    EXPECT_EQ(doc().countLocalWithRole(2), 2);
+    // The next OK, in the dialog of another role, stores nothing that was cancelled.
+    CLocalRoles readers(doc(), 4);
+    f.host.open(readers);
+    readers.press(IDOK);
+    EXPECT_EQ(doc().readBrotherAt(matti)->roles, role::chairman | role::reader);
+    EXPECT_EQ(doc().readBrotherAt(olli)->roles, role::outgoingSpeaker);
 
     CLocalRoles again(doc(), 2);
     f.host.open(again);

@@ -76,13 +76,23 @@ TEST_F(Maps, aMissingMapFileIsReportedAndOkClearsTheName) {
     EXPECT_EQ(dlg.mapFile(), "");
 }
 
-TEST_F(Maps, aFileThatIsNotAPictureGivesNoPictureAndNoMessage) {
+TEST_F(Maps, aFileThatIsNotAReadablePictureIsReportedAndGivesNoPicture) {
+    const std::string unreadable = "Tiedosto aura.jpg ei ole luettava JPEG-kuva, joten karttaa ei voi näyttää.";
     put("/data/aura.jpg", Bytes{'G', 'I', 'F', '8'});
     CMapDlg dlg(doc(), "aura.jpg");
     f.host.open(dlg);
-    EXPECT_TRUE(f.host.messages().empty());
+    ASSERT_EQ(f.host.messages().size(), 1u);
+    EXPECT_EQ(f.host.messages()[0].caption, "CPicture Error");
+    EXPECT_EQ(f.host.messages()[0].text.substr(0, unreadable.size()), unreadable);
     EXPECT_TRUE(dlg.control(kHelp).visible());
     EXPECT_TRUE(paint(dlg, {0, 0, 100, 100}).empty());
+    // Choosing such a file says so too.
+    put("/data/halikko.jpg", Bytes{'P', 'K', 3, 4});
+    f.host.answerFile(std::filesystem::path("/data/halikko.jpg"));
+    dlg.press(kChoose);
+    ASSERT_EQ(f.host.messages().size(), 2u);
+    EXPECT_NE(f.host.lastMessage().find("halikko.jpg ei ole luettava JPEG-kuva"), std::string::npos);
+    EXPECT_TRUE(dlg.control(kHelp).visible());
     dlg.press(IDOK);
     EXPECT_EQ(dlg.mapFile(), "");
 }

@@ -314,6 +314,25 @@ TEST_F(Talks, theSetViewCountsAddedAndRemovedTalksAndCancelKeepsTheSet) {
     EXPECT_EQ(talksOf(dlg.brother().talks), (std::vector<int>{1, 2, 3}));
 }
 
+TEST_F(Talks, spaceInTheSetViewTogglesTheCurrentTalkOnly) {
+    CTalkList dlg(doc(), {TalkListMode::brotherTalks, 1, brother({7}), 0, 0});
+    f.host.open(dlg);
+    dlg.press(kToggle);
+    const int one = rowOfTalk(dlg, 1, kSetList);
+    dlg.moveCaret(kSetList, one);     // talk 1 is the current row
+    dlg.moveCaret(kSetList, one + 1); // Down: nothing is ticked by moving
+    EXPECT_EQ(dlg.caption(), "Matti Virtanen - 1 Esitelmät");
+    EXPECT_TRUE(dlg.key(kSetList, KeyEvent::ch(' ')));
+    EXPECT_EQ(dlg.caption(), "Matti Virtanen - 2 Esitelmät");
+    EXPECT_EQ(dlg.control(kAdded).text(), "Lisätty 1");
+    dlg.moveCaret(kSetList, one + 2); // Right, then Space: one more, nothing taken away
+    EXPECT_TRUE(dlg.key(kSetList, KeyEvent::ch(' ')));
+    EXPECT_EQ(dlg.control(kAdded).text(), "Lisätty 2");
+    EXPECT_FALSE(dlg.control(kRemoved).visible());
+    dlg.press(IDOK);
+    EXPECT_EQ(talksOf(dlg.brother().talks), (std::vector<int>{2, 3, 7}));
+}
+
 TEST_F(Talks, okTakesTheSetOverAndUntitledTalksKeepTheirBit) {
     CTalkList dlg(doc(), {TalkListMode::brotherTalks, 1, brother({2, 200}), 0, 0});
     f.host.open(dlg);

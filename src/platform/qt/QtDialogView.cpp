@@ -24,6 +24,7 @@
 #include <QStandardItemModel>
 #include <QToolButton>
 #include <QToolTip>
+#include <QValidator>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -109,6 +110,34 @@ public:
     QToolButton* down;
 };
 
+// Refuses, as a whole, any change that would put a character Windows-1252
+// cannot hold into a line edit: the line edit then keeps its text, caret and
+// selection exactly as they were before the key or the paste.
+class StorableValidator : public QValidator {
+public:
+    StorableValidator(QObject* parent, std::function<void(const std::string&)> refused)
+        : QValidator(parent), refused_(std::move(refused)) {}
+    State validate(QString& input, int&) const override {
+        const std::string bad = firstUnrepresentable(utf8(input));
+        if (bad.empty()) return Acceptable;
+        refused_(bad);
+        return Invalid;
+    }
+
+private:
+    std::function<void(const std::string&)> refused_;
+};
+
+// The refused character as the hint names it: itself where the fonts of the
+// tooltip and the status bar can draw it, else its code (an emoji would be a box).
+QString characterName(const std::string& character) {
+    const QString c = qs(character);
+    const char32_t code = c.toUcs4().value(0);
+    if (QFontMetrics(QToolTip::font()).inFontUcs4(code) && QFontMetrics(QApplication::font()).inFontUcs4(code))
+        return c;
+    return QStringLiteral("U+%1").arg(QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
 Key keyOf(const QKeyEvent* k) {
     switch (k->key()) {
     case Qt::Key_Return:
@@ -185,6 +214,8 @@ struct QtDialogView::Entry {
     int selEnd = -1;
     int top = -1;
     bool tabbed = false;
+    int templateWidth = 0;            // list: the width its template asks for
+    std::vector<int> stopWidths;      // tabbed list: the column widths its tab stops give
 
     int id() const { return control->id(); }
     ControlKind kind() const { return control->kind(); }
@@ -198,6 +229,7 @@ QtDialogView::QtDialogView(Dialog& dialog, QWidget* parent) : QWidget(parent), d
 }
 
 QtDialogView::~QtDialogView() {
+    clearStatusHint();
     auto it = registry().find(&dialog_);
     if (it != registry().end() && it.value() == this) registry().erase(it);
 }
@@ -246,9 +278,7 @@ void QtDialogView::build() {
         e->widget = makeWidget(*e);
         byObject_[e->widget] = e.get();
         applySizeHints(*e);
-        QSizePolicy p = e->widget->sizePolicy();
-        p.setRetainSizeWhenHidden(true); // hiding a control leaves its place, as in a dialog template
-        e->widget->setSizePolicy(p);
+        keepPlace(*e);
     }
     // Labels with a mnemonic move the focus to the next control that takes it.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -279,6 +309,15 @@ void QtDialogView::build() {
         if (previous) setTabOrder(previous, w);
         previous = w;
     }
+}
+
+// Hiding a control leaves its place, as in a dialog template, unless the
+// dialog hid it as it opened: then it is absent and the others close up.
+void QtDialogView::keepPlace(Entry& e) {
+    QSizePolicy p = e.widget->sizePolicy();
+    if (p.retainSizeWhenHidden() == e.control->keepsPlace()) return;
+    p.setRetainSizeWhenHidden(e.control->keepsPlace());
+    e.widget->setSizePolicy(p);
 }
 
 void QtDialogView::watch(QObject* object, Entry& e) {
@@ -315,6 +354,7 @@ QWidget* QtDialogView::makeWidget(Entry& e) {
         } else {
             auto* edit = new QLineEdit(this);
             edit->setReadOnly(e.has(cs::readOnly));
+            edit->setValidator(storableValidator(e));
             connect(edit, &QLineEdit::textEdited, this, [this, &e](const QString& t) {
                 if (!updating_) onEdited(e, t);
             });
@@ -365,6 +405,7 @@ QWidget* QtDialogView::makeWidget(Entry& e) {
             });
         });
         if (QLineEdit* edit = combo->lineEdit()) {
+            edit->setValidator(storableValidator(e));
             connect(edit, &QLineEdit::textEdited, this, [this, &e](const QString& t) {
                 if (!updating_) onEdited(e, t);
             });
@@ -435,8 +476,14 @@ void QtDialogView::makeList(Entry& e) {
     connect(v->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, &e] {
         if (!updating_) onListSelection(e);
     });
-    // Only selections reach the model: the caret Qt puts on the first row
-    // when a list gets the focus is not a choice of the user.
+    // In a single-selection list only selections reach the model: the caret
+    // Qt puts on the first row when a list gets the focus is not a choice of
+    // the user. A multiple-selection list's caret is where Space acts.
+    if (e.has(cs::multiSelect) && !e.has(cs::noSelection))
+        connect(v->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, &e](const QModelIndex& i) {
+            if (!updating_ && i.isValid() && i.row() != e.control->selectedRow())
+                drive([&] { dialog_.moveCaret(e.id(), i.row()); });
+        });
     connect(v, &QAbstractItemView::doubleClicked, this, [this, &e](const QModelIndex& i) {
         if (!updating_ && i.isValid()) drive([&] { dialog_.doubleClick(e.id(), i.row()); });
     });
@@ -465,6 +512,7 @@ void QtDialogView::applySizeHints(Entry& e) {
         default: break;
         }
         e.widget->setMinimumWidth(w);
+        e.templateWidth = w;
         // A narrow list (a number chooser) keeps its width instead of
         // stretching across its column.
         if (t.kind == ControlKind::ListBox && t.width <= 10) e.widget->setMaximumWidth(w);
@@ -507,6 +555,8 @@ void QtDialogView::sync() {
     emit synced();
     if (dialog_.ended() && !endSignalled_) {
         endSignalled_ = true;
+        // A refused character's hint belongs to this dialog only.
+        clearStatusHint();
         emit finished(dialog_.result());
     }
 }
@@ -523,6 +573,7 @@ void QtDialogView::syncEntry(Entry& e, bool force) {
     if (!force && c.revision() == e.seen) return;
     e.seen = c.revision();
     QWidget* w = e.widget;
+    keepPlace(e);
     if (w->isVisibleTo(this) != c.visible() || force) w->setVisible(c.visible());
     if (w->isEnabled() != c.enabled()) w->setEnabled(c.enabled());
     switch (c.kind()) {
@@ -602,11 +653,13 @@ void QtDialogView::syncList(Entry& e, bool force) {
             m->setHorizontalHeaderLabels(titles);
             tree->setHeaderHidden(e.titles.empty());
             int previous = 0;
+            e.stopWidths.clear();
             for (std::size_t i = 0; i < e.tabStops.size(); ++i) {
-                tree->header()->resizeSection(static_cast<int>(i),
-                                              std::max(8, static_cast<int>(std::lround((e.tabStops[i] - previous) * du))));
+                e.stopWidths.push_back(std::max(8, static_cast<int>(std::lround((e.tabStops[i] - previous) * du))));
+                tree->header()->resizeSection(static_cast<int>(i), e.stopWidths.back());
                 previous = e.tabStops[i];
             }
+            e.items.clear(); // the columns are fitted to the rows again
         }
         if (auto* list = qobject_cast<QListView*>(v); list && e.has(cs::multiColumn)) {
             const int columnWidth = c.layout().columnWidth > 0 ? static_cast<int>(std::lround(c.layout().columnWidth * du))
@@ -636,6 +689,7 @@ void QtDialogView::syncList(Entry& e, bool force) {
             }
         }
         e.top = -1;
+        fitListToTexts(e);
         // A list of one or two rows shows exactly that many whole rows.
         const int rows = c.layout().height;
         if (rows > 0 && rows <= 2 && c.count() > 0 && !e.tabbed)
@@ -664,6 +718,41 @@ void QtDialogView::syncList(Entry& e, bool force) {
             else v->scrollTo(m->index(e.top, 0), QAbstractItemView::PositionAtTop);
         }
     }
+}
+
+// A list (and each column of a tabbed one) is as wide as its longest text,
+// never narrower than its template and never wider than a good part of the
+// screen, so that names are not cut while there is room for them.
+void QtDialogView::fitListToTexts(Entry& e) {
+    if (e.has(cs::multiColumn)) return;
+    QAbstractItemView* v = e.view;
+    const QFontMetrics metrics = v->fontMetrics();
+    const int padding = 2 * v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + averageCharWidth();
+    const int columns = std::max(1, e.model->columnCount());
+    std::vector<int> widest(static_cast<std::size_t>(columns), 0);
+    for (int row = 0; row < e.model->rowCount(); ++row)
+        for (int col = 0; col < columns; ++col)
+            if (const QStandardItem* item = e.model->item(row, col))
+                widest[static_cast<std::size_t>(col)] =
+                    std::max(widest[static_cast<std::size_t>(col)], metrics.horizontalAdvance(item->text()) + padding);
+    auto* tree = qobject_cast<QTreeView*>(v);
+    if (tree && !tree->isHeaderHidden())
+        for (int col = 0; col < columns; ++col)
+            if (const QStandardItem* title = e.model->horizontalHeaderItem(col))
+                widest[static_cast<std::size_t>(col)] = std::max(
+                    widest[static_cast<std::size_t>(col)], tree->header()->fontMetrics().horizontalAdvance(title->text()) + 2 * padding);
+    int content = 0;
+    for (int col = 0; col < columns; ++col) {
+        int width = widest[static_cast<std::size_t>(col)];
+        if (col < static_cast<int>(e.stopWidths.size())) width = std::max(width, e.stopWidths[static_cast<std::size_t>(col)]);
+        if (tree && col + 1 < columns) tree->header()->resizeSection(col, width);
+        content += width;
+    }
+    content += 2 * static_cast<QFrame*>(v)->frameWidth() + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    const QScreen* s = v->screen();
+    const int most = s ? s->availableGeometry().width() * 3 / 5 : 800;
+    const int width = std::min(std::max(e.templateWidth, std::min(content, most)), v->maximumWidth());
+    if (width != v->minimumWidth()) v->setMinimumWidth(width);
 }
 
 void QtDialogView::syncCombo(Entry& e, bool force) {
@@ -736,16 +825,36 @@ void QtDialogView::onClicked(Entry& e) {
 bool QtDialogView::refuse(Entry& e, const std::string& text) {
     const std::string bad = firstUnrepresentable(text);
     if (bad.empty()) return false;
-    showHint(e, qs(substitute(stringText(sid::charNotStorable), bad)));
+    refuseCharacter(e, bad);
     return true;
+}
+
+void QtDialogView::refuseCharacter(Entry& e, const std::string& character) {
+    showHint(e, qs(substitute(stringText(sid::charNotStorable), utf8(characterName(character)))));
+}
+
+QValidator* QtDialogView::storableValidator(Entry& e) {
+    return new StorableValidator(this, [this, &e](const std::string& bad) {
+        if (!updating_) refuseCharacter(e, bad);
+    });
 }
 
 void QtDialogView::showHint(Entry& e, const QString& hint) {
     lastHint_ = hint;
     QToolTip::showText(e.widget->mapToGlobal(QPoint(0, e.widget->height())), hint, e.widget);
     QApplication::beep();
-    if (hintSink_) hintSink_(hint);
-    else if (dialog_.attached()) dialog_.host().setStatusText(0, utf8(hint));
+    if (hintSink_) {
+        hintSink_(hint);
+    } else if (dialog_.attached()) {
+        dialog_.host().setStatusText(0, utf8(hint));
+        hintInStatus_ = true;
+    }
+}
+
+void QtDialogView::clearStatusHint() {
+    if (!hintInStatus_) return;
+    hintInStatus_ = false;
+    if (dialog_.attached()) dialog_.host().setStatusText(0, std::string());
 }
 
 void QtDialogView::onEdited(Entry& e, const QString& text) {
@@ -856,7 +965,13 @@ bool QtDialogView::eventFilter(QObject* watched, QEvent* event) {
     if (it == byObject_.end()) return QWidget::eventFilter(watched, event);
     Entry& e = *it->second;
     switch (event->type()) {
-    case QEvent::KeyPress: return onKey(e, watched, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(event);
+        // A multi-line edit has no validator: a character it cannot store is
+        // refused before it goes in, leaving the text and selection as they are.
+        if (qobject_cast<QPlainTextEdit*>(e.widget) && refuse(e, utf8(k->text()))) return true;
+        return onKey(e, watched, k);
+    }
     case QEvent::FocusIn:
         if (e.id() > 0 && dialog_.focusedControl() != e.id() && !updating_) {
             drive([&] { dialog_.focus(e.id()); });

@@ -16,6 +16,7 @@
 class QAbstractItemView;
 class QGridLayout;
 class QStandardItemModel;
+class QValidator;
 
 namespace orvek {
 
@@ -101,7 +102,12 @@ private:
     void onListSelection(Entry& e);
     bool onKey(Entry& e, QObject* watched, QKeyEvent* key);
     bool refuse(Entry& e, const std::string& text);
+    void refuseCharacter(Entry& e, const std::string& character);
+    QValidator* storableValidator(Entry& e);
     void showHint(Entry& e, const QString& hint);
+    void clearStatusHint();
+    void keepPlace(Entry& e);
+    void fitListToTexts(Entry& e);
     void pressDefault();
     Entry* defaultButton();
     QString labelText(const Entry& e) const;
@@ -117,6 +123,7 @@ private:
     bool updating_ = false;
     bool embedded_ = false;
     bool endSignalled_ = false;
+    bool hintInStatus_ = false; // a hint was put in the main window's status bar
     int depth_ = 0;
     int lastPressed_ = 0;
     QString lastHint_;

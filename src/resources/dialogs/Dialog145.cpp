@@ -3,7 +3,7 @@
 namespace orvek::dialogs {
 
 // One talk: its number text and title, its topics (the talk's own, or all of
-// them to choose from) and the weeks it was given here.
+// them to choose from, in the same place) and the weeks it was given here.
 DialogTemplate dialog145() {
     using K = ControlKind;
     constexpr int previous = 1451;
@@ -21,15 +21,16 @@ DialogTemplate dialog145() {
                 {.id = previous, .kind = K::GroupBox, .text = " Edelliset ", .row = 2, .column = 2, .columnSpan = 2},
                 {.id = 1060, .kind = K::ListBox, .parent = previous, .row = 0, .style = cs::fixedPitch, .width = 14,
                  .height = 9},
-                {.id = 1028, .kind = K::ListBox, .row = 3, .column = 0, .columnSpan = 4,
+                // Choosing the topics: every topic, in the place of the talk's topics and history.
+                {.id = 1028, .kind = K::ListBox, .row = 2, .column = 0, .columnSpan = 4,
                  .style = cs::hidden | cs::multiSelect, .width = 40, .height = 12},
+                {.id = 1029, .kind = K::Button, .row = 3, .column = 0, .columnSpan = 2},
+                {.id = 1026, .kind = K::Button, .text = "Edel", .row = 3, .column = 2},
+                {.id = 1025, .kind = K::Button, .text = "Seur", .row = 3, .column = 3},
                 {.id = 1031, .kind = K::Button, .text = "Muokkaa aiheluetteloa", .row = 4, .column = 0,
                  .columnSpan = 2, .style = cs::hidden},
-                {.id = 1029, .kind = K::Button, .row = 5, .column = 0, .columnSpan = 2},
-                {.id = 1026, .kind = K::Button, .text = "Edel", .row = 5, .column = 2},
-                {.id = 1025, .kind = K::Button, .text = "Seur", .row = 5, .column = 3},
-                {.id = 1, .kind = K::Button, .text = "OK", .row = 6, .column = 2, .style = cs::defaultButton},
-                {.id = 2, .kind = K::Button, .text = "Peruuta", .row = 6, .column = 3},
+                {.id = 1, .kind = K::Button, .text = "OK", .row = 4, .column = 2, .style = cs::defaultButton},
+                {.id = 2, .kind = K::Button, .text = "Peruuta", .row = 4, .column = 3},
             },
     };
 }
