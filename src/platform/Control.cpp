@@ -29,7 +29,7 @@ void Control::show(bool on) {
 }
 
 void Control::settleOpened() {
-    if (visible_ || (style_ & cs::hidden)) return;
+    if (visible_) return;
     keepsPlace_ = false;
     changed();
 }

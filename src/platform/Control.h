@@ -34,10 +34,10 @@ public:
     void show(bool on = true);
     void hide() { show(false); }
     // Whether a renderer keeps the control's place while it is hidden. A
-    // control the template shows but the dialog hid as it opened (by a
-    // setting or a mode) is absent from that dialog: it takes no place
-    // until it is shown. Every other control keeps its place, so that the
-    // dialog does not move as controls come and go.
+    // control that is hidden once the dialog has opened (by its template, a
+    // setting or a mode) is absent from that dialog: it takes no place until
+    // it is shown. From then on it keeps its place, so that the dialog does
+    // not move as controls come and go.
     bool keepsPlace() const { return keepsPlace_; }
     // Called once the dialog has opened (Dialog::init).
     void settleOpened();

@@ -154,8 +154,7 @@ TEST(Dialog, aControlHiddenAsTheDialogOpensTakesNoPlaceUntilShown) {
     struct Hiding : Sample {
         void onInit() override {
             show(40, false); // a setting leaves this button out
-            show(41, true);
-            show(41, false); // shown and hidden again: keeps its place
+            show(41, true);  // a mode shows this one
         }
     };
     TestHost host;
@@ -169,10 +168,9 @@ TEST(Dialog, aControlHiddenAsTheDialogOpensTakesNoPlaceUntilShown) {
     d.control(40).hide();
     EXPECT_TRUE(d.control(40).keepsPlace()); // once shown, it has its place
 
-    Sample plain; // a control hidden by its template is shown later by the dialog: it keeps its place
+    Sample plain; // hidden by its template and not shown as the dialog opens: absent too
     host.open(plain);
-    EXPECT_FALSE(plain.control(41).visible());
-    EXPECT_TRUE(plain.control(41).keepsPlace());
+    EXPECT_FALSE(plain.control(41).keepsPlace());
 }
 
 } // namespace

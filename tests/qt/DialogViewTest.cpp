@@ -185,7 +185,8 @@ TEST(DialogViewRendering, aControlTheDialogHidAsItOpenedLeavesNoGap) {
     host.open(dialog);
     QtDialogView view(dialog);
     EXPECT_FALSE(view.widgetOf(61)->sizePolicy().retainSizeWhenHidden());
-    EXPECT_TRUE(view.widgetOf(60)->sizePolicy().retainSizeWhenHidden()); // hidden by its template: shown later
+    EXPECT_FALSE(view.widgetOf(60)->sizePolicy().retainSizeWhenHidden()); // hidden by its template: the same
+    EXPECT_TRUE(view.widgetOf(1)->sizePolicy().retainSizeWhenHidden());
     dialog.control(61).show();
     dialog.control(61).hide();
     view.sync();

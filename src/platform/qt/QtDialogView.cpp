@@ -311,8 +311,8 @@ void QtDialogView::build() {
     }
 }
 
-// Hiding a control leaves its place, as in a dialog template, unless the
-// dialog hid it as it opened: then it is absent and the others close up.
+// Hiding a control leaves its place, as in a dialog template, unless it has
+// been hidden since the dialog opened: then it is absent and the others close up.
 void QtDialogView::keepPlace(Entry& e) {
     QSizePolicy p = e.widget->sizePolicy();
     if (p.retainSizeWhenHidden() == e.control->keepsPlace()) return;
@@ -513,9 +513,9 @@ void QtDialogView::applySizeHints(Entry& e) {
         }
         e.widget->setMinimumWidth(w);
         e.templateWidth = w;
-        // A narrow list (a number chooser) keeps its width instead of
-        // stretching across its column.
-        if (t.kind == ControlKind::ListBox && t.width <= 10) e.widget->setMaximumWidth(w);
+        // A narrow list (a number chooser) or edit (a number) keeps its
+        // width instead of stretching across its column.
+        if ((t.kind == ControlKind::ListBox || t.kind == ControlKind::Edit) && t.width <= 10) e.widget->setMaximumWidth(w);
     }
     if (t.height > 0 && t.kind != ControlKind::ComboBox) {
         int h = t.height * m.lineSpacing();
