@@ -43,9 +43,12 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(programIcon());
     installFontSubstitutions();
 
-    // The toolkit's own windows (file, colour, font and print dialogs) in Finnish.
+    // The toolkit's own windows (file, colour, font and print dialogs) in
+    // Finnish, with Finnish dates and sizes in them.
+    const QLocale finnish(QLocale::Finnish, QLocale::Finland);
+    QLocale::setDefault(finnish);
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Finnish, QLocale::Finland), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (qtTexts.load(finnish, QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
