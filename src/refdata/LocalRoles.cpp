@@ -142,6 +142,12 @@ void CLocalRoles::onDoubleClick(int id) {
     if (id == kHolders) onOK();
 }
 
+bool CLocalRoles::onKey(int id, const KeyEvent& e) { return id == kHolders && typeAhead_.key(control(kHolders), e); }
+
+void CLocalRoles::onFocus(int id, bool gained) {
+    if (id == kHolders) typeAhead_.focus(gained);
+}
+
 void CLocalRoles::onOK() {
     if (editView_) {
         takeOverTicks();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Dialog.h"
+#include "refdata/TypeAheadList.h"
 
 namespace orvek {
 
@@ -31,6 +32,8 @@ protected:
     void onCancel() override;
     void onSelectionChange(int id) override;
     void onDoubleClick(int id) override;
+    bool onKey(int id, const KeyEvent& e) override;
+    void onFocus(int id, bool gained) override;
 
 private:
     bool holds(std::size_t entry) const;
@@ -49,6 +52,7 @@ private:
     bool editView_ = false;
     int chosenRow_ = 0;
     std::vector<std::uint16_t> rolesAtOpen_; // of each local brother, for Cancel
+    TypeAheadList typeAhead_;                // the holders list, past its "* " marks
 };
 
 } // namespace orvek

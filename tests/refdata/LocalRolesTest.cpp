@@ -125,6 +125,16 @@ TEST_F(LocalRoles, okHidesWhileTickingForAPreselectedBrother) {
     EXPECT_EQ(doc().readBrotherAt(pekka)->roles, role::chairman | role::reader);
 }
 
+TEST_F(LocalRoles, typingANameFindsTheHolderBehindHisMark) {
+    CLocalRoles dlg(doc(), 1);
+    f.host.open(dlg);
+    dlg.focus(188);
+    for (char k : std::string("ol")) EXPECT_TRUE(dlg.key(188, KeyEvent::ch(static_cast<unsigned char>(k))));
+    EXPECT_EQ(dlg.control(188).itemText(dlg.control(188).selectedRow()), "* Olli Outo (Ei käytettävissä toistaiseksi)");
+    dlg.press(IDOK);
+    EXPECT_EQ(dlg.chosenBrother(), olli);
+}
+
 TEST_F(LocalRoles, withAssignmentsListsTheBrothersWithWorkAhead) {
     WeekRecord w = doc().weekRecord(doc().currentWeek + 10);
     w.reader = static_cast<std::uint16_t>(pekka);
