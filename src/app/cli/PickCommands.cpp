@@ -58,13 +58,18 @@ int checkKeys(const COvDoc& doc, const PickArgs& a) {
     return kExitOk;
 }
 
+// Reads the week, opens the folder and checks the keys; kExitOk when all hold.
+int openForWeek(const Common& common, const PickArgs& a, Session& session, int& weekIndex) {
+    if (int rc = checkWeek(a.week, weekIndex)) return rc;
+    if (int rc = openFolder(common, session)) return rc;
+    return checkKeys(*session.doc, a);
+}
+
 int runPickTalk(const Common& common, const PickArgs& a) {
     int weekIndex = 0;
-    if (int rc = checkWeek(a.week, weekIndex)) return rc;
     Session session;
-    if (int rc = openFolder(common, session)) return rc;
+    if (int rc = openForWeek(common, a, session, weekIndex)) return rc;
     COvDoc& doc = *session.doc;
-    if (int rc = checkKeys(doc, a)) return rc;
     TalkPickerOptions o;
     o.speakerFilter = a.speaker;
     o.congregationFilter = a.congregation;
@@ -89,11 +94,9 @@ int runPickTalk(const Common& common, const PickArgs& a) {
 
 int runPickSpeaker(const Common& common, const PickArgs& a) {
     int weekIndex = 0;
-    if (int rc = checkWeek(a.week, weekIndex)) return rc;
     Session session;
-    if (int rc = openFolder(common, session)) return rc;
+    if (int rc = openForWeek(common, a, session, weekIndex)) return rc;
     COvDoc& doc = *session.doc;
-    if (int rc = checkKeys(doc, a)) return rc;
     SpeakerPickerOptions o;
     o.talkFilter = a.talk;
     o.weekIndex = weekIndex;
