@@ -80,6 +80,8 @@ private:
     void routeBuiltInCommands();
     // The commands of the reference data (congregations, brothers, talks, …).
     void routeReferenceData();
+    // The speaker and talk histories.
+    void routeHistoryViews();
 
     COvDoc& doc_;
     Host& host_;
