@@ -41,6 +41,7 @@ bool isSheetCommand(int command) {
 MainFrame::MainFrame(COvDoc& doc, Host& host) : doc_(doc), host_(host) {
     routeBuiltInCommands();
     routeReferenceData();
+    routeExchange();
     panel_ = std::make_unique<CMainPanel>(*this);
     panel_->attach(host_);
     panel_->init();

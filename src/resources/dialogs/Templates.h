@@ -21,7 +21,10 @@
     X(154)                        \
     X(164)                        \
     X(172)                        \
-    X(183)
+    X(181)                        \
+    X(182)                        \
+    X(183)                        \
+    X(185)
 
 namespace orvek::dialogs {
 #define ORVEK_DECLARE_TEMPLATE(n) DialogTemplate dialog##n();
