@@ -5,6 +5,7 @@
 #include <ctime>
 #include <set>
 
+#include "refdata/MapDlg.h"
 #include "resources/StringTable.h"
 #include "resources/Strings.h"
 #include "store/Dates.h"
@@ -153,14 +154,6 @@ std::vector<std::string> backupSetNames() {
     for (const auto& f : kDataFiles) out.push_back(name(f.nameId));
     out.push_back(name(sid::iniFileName));
     return out;
-}
-
-bool isBareFileName(std::string_view n) {
-    if (n.empty() || n == "." || n == ".." || n.find("..") != std::string_view::npos) return false;
-    return std::none_of(n.begin(), n.end(), [](char c) {
-        auto u = static_cast<unsigned char>(c);
-        return c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F;
-    });
 }
 
 std::vector<std::string> mapFileNames(const COvDoc& doc) {

@@ -13,8 +13,7 @@ constexpr int kSpace = 1152, kMaps = 1153, kSpaceGroup = 1161, kTargetGroup = 11
               kFolder = 1159, kBrowse = 1151, kStatus = 1155, kBackupsGroup = 1163, kBackups = 1160;
 constexpr int sBackingUpTo = 1238, sRestoreFrom = 1239, sClickRemovable = 1240, sClickFolder = 1245,
               sClickRestoreRemovable = 1246, sClickRestoreFolder = 1247, sNoBackupOnRemovable = 1248,
-              sRestoreCaption = 1249, sSpaceNeeded = 1200, sDone = 1233, sSameMinute = 1235,
-              sRemovableFailed = 1236, sNotForBackups = 1237;
+              sRestoreCaption = 1249, sSpaceNeeded = 1200, sDone = 1233, sRemovableFailed = 1236;
 
 std::string str(int id) { return std::string(stringText(id)); }
 } // namespace
@@ -123,7 +122,7 @@ void CBackupDlg::browse() {
     } else {
         settings_.folder = *chosen;
         if (!restoreMode_ && isBackupFolderPath(*chosen)) {
-            showMessage(substitute(stringText(sNotForBackups), pathToUtf8(*chosen)));
+            showMessage(substitute(stringText(sid::notForBackups), pathToUtf8(*chosen)));
             settings_.folder = chosen->parent_path();
         }
     }
@@ -167,7 +166,7 @@ void CBackupDlg::backUp() {
         setText(IDCANCEL, str(sid::closeWord));
         break;
     case BackupStatus::SameMinute:
-        setText(kStatus, str(sSameMinute));
+        setText(kStatus, str(sid::backupSameMinute));
         return;
     case BackupStatus::NoSpace:
         showMessage(substitute(stringText(sid::backupNoSpace), pathToUtf8(source()),

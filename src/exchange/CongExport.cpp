@@ -76,7 +76,7 @@ ExchangeFile buildExport(COvDoc& doc, int c) {
         std::size_t n = 0;
         for (const auto& u : doc.unavailability) {
             if (n == x.unavailableWeeks.size()) break;
-            if (u.brotherNumber == b.brotherNumber && u.week > doc.currentWeek) x.unavailableWeeks[n++] = u.week;
+            if (u.brotherNumber == b.brotherNumber && u.week >= doc.currentWeek) x.unavailableWeeks[n++] = u.week;
         }
         file.brothers.push_back(std::move(x));
     }

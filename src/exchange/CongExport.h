@@ -14,7 +14,7 @@ class COvDoc;
 // when he gives a talk or holds one of the congregation's offices (for the
 // own congregation: when he is a local outgoing speaker or holds an office);
 // talk sets go only with brothers of another congregation and the own
-// outgoing speakers; at most ten future unavailable weeks each.
+// outgoing speakers; at most ten unavailable weeks from today's week on each.
 ExchangeFile buildExport(COvDoc& doc, int congregationNumber);
 
 struct ExportResult {

@@ -77,7 +77,8 @@ void mergeWeeks(COvDoc& doc, int number, const ExchangeBrotherRecord& r) {
         if (u.brotherNumber == number && u.week >= doc.currentWeek && u.week < last && !imported(u.week))
             dropped.push_back(u.week);
     for (int w : dropped) doc.removeUnavailableWeek(number, w);
-    for (int w : futureWeeks(doc, r)) doc.addUnavailableWeek(number, w);
+    for (int w : futureWeeks(doc, r))
+        if (doc.isAvailable(number, w)) doc.addUnavailableWeek(number, w);
 }
 
 } // namespace

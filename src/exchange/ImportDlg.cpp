@@ -113,15 +113,17 @@ void CImportDlg::onEditChange(int id) {
     refreshCounts();
 }
 
+void CImportDlg::chooseCircuit(int circuitNumber) {
+    circuit_ = circuitNumber;
+    circuitChosen_ = true;
+    refreshCircuit();
+}
+
 void CImportDlg::onCommand(int id) {
     if (id == kCircuit) {
         std::size_t row = circuit_ ? doc_.findCircuit(circuit_) : 0;
         CCircuitList picker(doc_, false, row ? static_cast<int>(row) : -1);
-        if (runChild(picker) == IDOK && picker.chosenKey() != 0) {
-            circuit_ = picker.chosenKey();
-            circuitChosen_ = true;
-        }
-        refreshCircuit();
+        if (runChild(picker) == IDOK && picker.chosenKey() != 0) chooseCircuit(picker.chosenKey());
         return;
     }
     Dialog::onCommand(id);

@@ -20,6 +20,8 @@ public:
     CImportDlg(COvDoc& doc, std::filesystem::path path, ExchangeFile file);
 
     const ImportResult& result() const { return result_; }
+    // Takes a circuit as if it had been chosen with the circuit button.
+    void chooseCircuit(int circuitNumber);
 
 protected:
     void onInit() override;

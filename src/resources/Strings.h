@@ -143,5 +143,7 @@ constexpr int backupNoRoot = 50720;
 constexpr int backupSection = 1228;         // "Varmista"
 constexpr int keyBackupFolder = 1229;       // "Polku"
 constexpr int keyRemovable = 1230;          // "Levyke"
+constexpr int backupSameMinute = 1235;      // "Yritä varmistusta uudelleen minuutin kuluessa."
+constexpr int notForBackups = 1237;         // %1 = a backup folder chosen as the target
 
 } // namespace orvek::sid

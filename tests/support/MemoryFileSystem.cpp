@@ -71,7 +71,8 @@ std::optional<std::vector<FolderEntry>> MemoryFileSystem::listFolder(const std::
         if (slash != std::string::npos || !isFile) e.kind = EntryKind::Folder;
         else {
             e.kind = EntryKind::File;
-            e.size = files.at(path).size();
+            auto f = files.find(path);
+            e.size = f == files.end() ? 0 : f->second.size();
         }
         if (links.count(prefix + e.name)) e.kind = EntryKind::Link;
         seen.emplace(e.name, e);

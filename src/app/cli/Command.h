@@ -56,5 +56,7 @@ void printJson(const nlohmann::json& value);
 
 // The families. Add one line to main.cpp for a new family.
 void addDocumentCommands(CLI::App& app, Common& common, Commands& commands); // dump, summary, demo
+// export-congregation, import-congregation, backup, restore
+void addExchangeCommands(CLI::App& app, Common& common, Commands& commands);
 
 } // namespace orvek::cli
