@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 #include <set>
 
 #include "refdata/MapDlg.h"
@@ -138,17 +137,6 @@ std::optional<fs::path> transferFiles(FileSystem& fsys, const fs::path& from, co
 
 } // namespace
 
-BackupTime localTimeNow() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-#ifdef _WIN32
-    localtime_s(&tm, &t);
-#else
-    localtime_r(&t, &tm);
-#endif
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min};
-}
-
 std::vector<std::string> backupSetNames() {
     std::vector<std::string> out;
     for (const auto& f : kDataFiles) out.push_back(name(f.nameId));
@@ -235,7 +223,8 @@ BackupOutcome makeBackup(FileSystem& fsys, const fs::path& dataFolder, const std
             std::find(names.begin(), names.end(), n) == names.end())
             names.push_back(n);
     out.needed = requiredSpace(fsys, dataFolder, maps);
-    if (fsys.entryKind(target) != EntryKind::Folder || samePlace(target, dataFolder)) {
+    // A dated folder may sit in the data folder; files straight into it may not.
+    if (fsys.entryKind(target) != EntryKind::Folder || (intoRoot && samePlace(target, dataFolder))) {
         out.failedPath = target;
         return out;
     }

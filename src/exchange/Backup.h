@@ -7,22 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 
 namespace orvek {
 
 class COvDoc;
 
-// A local time to the minute, for the names of backup folders.
-struct BackupTime {
-    int year = 2000; // 2000..2099
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-};
-// The machine's local time now.
-BackupTime localTimeNow();
+// The time a backup folder is named after (years 2000..2099).
+using BackupTime = LocalTime;
 
 // The files of a backup, in copy order: the eleven data files and the
 // settings file (bare names).

@@ -62,6 +62,23 @@ bool roomForImport(COvDoc& doc, const ExchangeFile& file, const ImportRequest& r
     return true;
 }
 
+// The fields a brother takes from his row of the file; the extension's
+// texts only when `withExtension`.
+void takeRow(const ExchangeBrotherRecord& x, int c, bool withExtension, BrotherRecord& r, BrotherExtensionRecord& ext) {
+    r.address1 = x.address1;
+    r.address2 = x.address2;
+    r.phone = x.phone;
+    r.talks = x.talks;
+    r.status = x.status;
+    r.roles = x.roles & ExchangeBrotherRecord::kRoleBits;
+    r.congregationNumber = static_cast<std::uint16_t>(c);
+    if (withExtension) {
+        ext.phone2 = x.phone2;
+        ext.phone3 = x.phone3;
+        ext.email = x.email;
+    }
+}
+
 // Merges the imported weeks of one brother: the weeks from today's week up to
 // the last imported one become the imported ones (a week marked on both
 // sides stays marked); later weeks of his are kept.
@@ -149,19 +166,8 @@ ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const Imp
             BrotherRecord r;
             r.firstName = trimText(x.firstName);
             r.lastName = trimText(x.lastName);
-            r.address1 = x.address1;
-            r.address2 = x.address2;
-            r.phone = x.phone;
-            r.talks = x.talks;
-            r.status = x.status;
-            r.roles = x.roles & ExchangeBrotherRecord::kRoleBits;
-            r.congregationNumber = static_cast<std::uint16_t>(c);
             BrotherExtensionRecord ext;
-            if (x.hasExtensionText()) {
-                ext.phone2 = x.phone2;
-                ext.phone3 = x.phone3;
-                ext.email = x.email;
-            }
+            takeRow(x, c, x.hasExtensionText(), r, ext);
             number = doc.addBrother(r, ext);
             if (number == 0) break;
             doc.sortBrothers();
@@ -176,18 +182,8 @@ ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const Imp
             if (slot == 0) continue;
             BrotherExtensionRecord ext;
             doc.readExtension(r.extensionNumber, number, ext);
-            if (r.extensionNumber != 0 || x.hasExtensionText()) {
-                ext.phone2 = x.phone2;
-                ext.phone3 = x.phone3;
-                ext.email = x.email;
-            }
-            r.address1 = x.address1;
-            r.address2 = x.address2;
-            r.phone = x.phone;
-            r.talks = x.talks;
-            r.status = x.status;
-            r.roles = x.roles & ExchangeBrotherRecord::kRoleBits;
-            r.congregationNumber = static_cast<std::uint16_t>(c);
+            // His notes stay; an extension left without any text is freed.
+            takeRow(x, c, r.extensionNumber != 0 || x.hasExtensionText(), r, ext);
             doc.storeBrother(row, slot, r, ext);
             ++result.updated;
         }

@@ -69,6 +69,7 @@ struct ExchangeFile {
     std::vector<ExchangeBrotherRecord> brothers;
 
     std::vector<std::uint8_t> encode() const;
+    bool operator==(const ExchangeFile&) const = default;
 };
 
 // Why the bytes of a file are not an exchange file.
