@@ -99,11 +99,12 @@ bool writtenByBackup(const FolderEntry& e) {
 
 // Copies `names` from one folder into another all or nothing (see restoreBackup).
 std::optional<fs::path> transferFiles(FileSystem& fsys, const fs::path& from, const fs::path& to,
-                                      const std::vector<std::string>& names) {
+                                      const std::vector<std::string>& names, const CopyProgress& progress) {
     auto dropNew = [&] {
         for (const auto& n : names) fsys.remove(withSuffix(to, n, kNewSuffix));
     };
     for (const auto& n : names) {
+        if (progress) progress(n);
         if (!copyChecked(fsys, from / pathFromUtf8(n), withSuffix(to, n, kNewSuffix))) {
             dropNew();
             return to / pathFromUtf8(n);
@@ -213,7 +214,7 @@ void pruneBackups(FileSystem& fsys, const fs::path& folder, const fs::path& data
 }
 
 BackupOutcome makeBackup(FileSystem& fsys, const fs::path& dataFolder, const std::vector<std::string>& maps,
-                         const fs::path& target, bool intoRoot, const BackupTime& now) {
+                         const fs::path& target, bool intoRoot, const BackupTime& now, const CopyProgress& progress) {
     BackupOutcome out;
     std::vector<std::string> names;
     for (const auto& n : backupSetNames())
@@ -233,7 +234,7 @@ BackupOutcome makeBackup(FileSystem& fsys, const fs::path& dataFolder, const std
         return out;
     }
     if (intoRoot) {
-        if (auto failed = transferFiles(fsys, dataFolder, target, names)) {
+        if (auto failed = transferFiles(fsys, dataFolder, target, names, progress)) {
             out.failedPath = *failed;
             return out;
         }
@@ -257,6 +258,7 @@ BackupOutcome makeBackup(FileSystem& fsys, const fs::path& dataFolder, const std
         return out;
     }
     for (const auto& n : names) {
+        if (progress) progress(n);
         if (!copyChecked(fsys, dataFolder / pathFromUtf8(n), temp / pathFromUtf8(n))) {
             removeOwnFolder(fsys, temp);
             out.failedPath = final / pathFromUtf8(n);
@@ -326,8 +328,8 @@ std::string restoreProblemText(const RestoreCheck& check) {
 }
 
 std::optional<fs::path> restoreBackup(FileSystem& fsys, const fs::path& source, const fs::path& dataFolder,
-                                      const std::vector<std::string>& files) {
-    return transferFiles(fsys, source, dataFolder, files);
+                                      const std::vector<std::string>& files, const CopyProgress& progress) {
+    return transferFiles(fsys, source, dataFolder, files, progress);
 }
 
 BackupSettings readBackupSettings(COvDoc& doc) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ std::vector<std::string> backupFolders(FileSystem& fs, const std::filesystem::pa
 
 enum class BackupStatus { Done, SameMinute, NoSpace, Failed };
 
+// Told the name of each file before it is copied (for a status line).
+using CopyProgress = std::function<void(const std::string& name)>;
+
 struct BackupOutcome {
     BackupStatus status = BackupStatus::Failed;
     std::filesystem::path written;    // the backup folder (or the drive root)
@@ -58,7 +62,7 @@ struct BackupOutcome {
 // files are copied under temporary names and renamed into place together.
 BackupOutcome makeBackup(FileSystem& fs, const std::filesystem::path& dataFolder,
                          const std::vector<std::string>& maps, const std::filesystem::path& target, bool intoRoot,
-                         const BackupTime& now);
+                         const BackupTime& now, const CopyProgress& progress = {});
 
 // Removes the oldest backup folders of `folder` beyond `keep`.
 void pruneBackups(FileSystem& fs, const std::filesystem::path& folder, const std::filesystem::path& dataFolder,
@@ -85,7 +89,8 @@ std::string restoreProblemText(const RestoreCheck& check);
 // the path that failed, or nullopt.
 std::optional<std::filesystem::path> restoreBackup(FileSystem& fs, const std::filesystem::path& source,
                                                    const std::filesystem::path& dataFolder,
-                                                   const std::vector<std::string>& files);
+                                                   const std::vector<std::string>& files,
+                                                   const CopyProgress& progress = {});
 
 // The backup settings of the settings file (section "Varmista").
 struct BackupSettings {

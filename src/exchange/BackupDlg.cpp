@@ -13,10 +13,18 @@ constexpr int kSpace = 1152, kMaps = 1153, kSpaceGroup = 1161, kTargetGroup = 11
               kFolder = 1159, kBrowse = 1151, kStatus = 1155, kBackupsGroup = 1163, kBackups = 1160;
 constexpr int sBackingUpTo = 1238, sRestoreFrom = 1239, sClickRemovable = 1240, sClickFolder = 1245,
               sClickRestoreRemovable = 1246, sClickRestoreFolder = 1247, sNoBackupOnRemovable = 1248,
-              sRestoreCaption = 1249, sSpaceNeeded = 1200, sDone = 1233, sRemovableFailed = 1236;
+              sRestoreCaption = 1249, sSpaceNeeded = 1200, sDone = 1233, sRemovableFailed = 1236,
+              sBackingUpFile = 1232, sRestoringFile = 1250;
 
 std::string str(int id) { return std::string(stringText(id)); }
 } // namespace
+
+CopyProgress CBackupDlg::progressShownAs(int textId) {
+    return [this, textId](const std::string& name) {
+        setText(kStatus, substitute(stringText(textId), name));
+        host().pumpMessages();
+    };
+}
 
 CBackupDlg::CBackupDlg(COvDoc& doc, bool restoreMode, TimeSource now)
     : Dialog(185), doc_(doc), restoreMode_(restoreMode), now_(std::move(now)) {}
@@ -158,7 +166,8 @@ void CBackupDlg::backUp() {
     }
     std::vector<std::string> maps;
     if (checked(kMaps)) maps = mapFileNames(doc_);
-    BackupOutcome out = makeBackup(doc_.fileSystem(), doc_.workingFolder(), maps, source(), settings_.removable, now_());
+    BackupOutcome out = makeBackup(doc_.fileSystem(), doc_.workingFolder(), maps, source(), settings_.removable, now_(),
+                                  progressShownAs(sBackingUpFile));
     switch (out.status) {
     case BackupStatus::Done:
         done_ = true;
@@ -189,7 +198,8 @@ void CBackupDlg::restore() {
                     Buttons::Ok, 0, Icon::Warning);
         return;
     }
-    if (auto failed = restoreBackup(doc_.fileSystem(), from, doc_.workingFolder(), check.files)) {
+    if (auto failed = restoreBackup(doc_.fileSystem(), from, doc_.workingFolder(), check.files,
+                                    progressShownAs(sRestoringFile))) {
         showMessage(substitute(stringText(sid::restoreFailed), pathToUtf8(*failed)), Buttons::Ok, 0, Icon::Error);
         return;
     }

@@ -39,6 +39,8 @@ private:
     void backUp();
     void restore();
     std::filesystem::path source() const;
+    // Shows each file in the status line as it is copied.
+    CopyProgress progressShownAs(int textId);
     bool sourceIsBackup() const;
 
     COvDoc& doc_;
