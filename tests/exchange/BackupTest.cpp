@@ -6,6 +6,7 @@
 #include "exchange/Backup.h"
 #include "exchange/BackupDlg.h"
 #include "exchange/ExchangeFixture.h"
+#include "exchange/SelectFolderDialog.h"
 #include "resources/StringTable.h"
 #include "resources/Strings.h"
 #include "store/Ini.h"
@@ -281,6 +282,50 @@ TEST_F(Backups, aRemovableDriveTakesTheFilesAtItsRoot) {
     EXPECT_TRUE(restore.control(1158).checked());
     EXPECT_EQ(restore.control(1155).text(), stringText(1246));
     EXPECT_TRUE(restore.control(IDOK).visible());
+}
+
+} // namespace
+} // namespace orvek
+
+namespace orvek {
+namespace {
+
+TEST(SelectFolder, checksTheChosenPath) {
+    test::MemoryFileSystem mem;
+    mem.folders.insert("/bk");
+    TestHost host;
+    auto run = [&] { return CSelectFolderDialog(host, mem, "/bk").run(); };
+
+    host.answerFolder(std::filesystem::path("/bk/"));
+    EXPECT_EQ(run(), std::filesystem::path("/bk"));
+    EXPECT_TRUE(host.messages().empty());
+
+    // Two separators in a row: refused, the chooser opens again.
+    host.answerFolder(std::filesystem::path("/bk//x"));
+    host.answerFolder(std::nullopt);
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_EQ(host.lastMessage(), "Invalid Folder");
+
+    // A missing folder: Yes creates it.
+    host.answerFolder(std::filesystem::path("/bk/new"));
+    host.answer(IDYES);
+    EXPECT_EQ(run(), std::filesystem::path("/bk/new"));
+    EXPECT_EQ(host.lastMessage(), "/bk/new\n\nThis path does not exist. Do you want to create it?");
+    EXPECT_EQ(mem.entryKind("/bk/new"), EntryKind::Folder);
+
+    // It cannot be created: said, and the chooser opens again.
+    mem.failNth(test::MemoryFileSystem::Op::CreateFolder, 0);
+    host.answerFolder(std::filesystem::path("/bk/other"));
+    host.answer(IDYES);
+    host.answerFolder(std::nullopt);
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_EQ(host.lastMessage(), "Could not create folder:\n/bk/other");
+
+    // No: the path is taken as it is.
+    host.answerFolder(std::filesystem::path("/bk/later"));
+    host.answer(IDNO);
+    EXPECT_EQ(run(), std::filesystem::path("/bk/later"));
+    EXPECT_FALSE(mem.exists("/bk/later"));
 }
 
 } // namespace
