@@ -19,14 +19,7 @@ struct ExchangeFixture {
         c.name = name;
         return doc->addCircuit(c);
     }
-    int congregation(const std::string& name, int circuitNumber = 0) {
-        CongregationRecord r;
-        r.name = name;
-        r.circuitNumber = static_cast<std::uint16_t>(circuitNumber);
-        int n = doc->addCongregation(r);
-        doc->sortCongregations();
-        return n;
-    }
+    int congregation(const std::string& name, int circuitNumber = 0) { return f.addCongregation(name, circuitNumber); }
     // Replaces fields of a congregation's record through a callback.
     template <class F>
     void editCongregation(int number, F edit) {
