@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzHost.h"
 #include "FuzzInput.h"
 #include "support/MemoryFileSystem.h"
 #include "platform/Clock.h"
@@ -25,14 +26,7 @@ namespace {
 using namespace orvek;
 using orvek::fuzz::require;
 
-// Answers every message box with its default button.
-class DefaultButtonHost : public Host {
-public:
-    int messageBox(const MessageBoxSpec& spec) override {
-        if (spec.defaultButton != 0) return spec.defaultButton;
-        return spec.buttons == Buttons::YesNo ? IDYES : IDOK;
-    }
-};
+using orvek::fuzz::DefaultButtonHost;
 
 // The files a frame can write: the eleven data files, the old extension file
 // and the settings file.

@@ -130,6 +130,23 @@ seed_dates() {
     { byte 0x42; byte 30; byte 5; byte 3; byte 0x20; byte 3; u16 1; printf '000226010222361231'; } >"$dir/seed-service"
 }
 
+ovd_brother() { # first last talks-byte roles week
+    field "$1" 50; field "$2" 20; field "Kotikatu 1" 41; field "20100 Turku" 41; field "040 123" 16
+    field "050 1" 16; field "" 16; field "v@example.org" 48; byte "$3"; zeros 31; zeros 32
+    byte 2; byte "$4"; zeros 50; u16 "$5"; zeros 18
+}
+
+seed_ovd() {
+    local dir=$1
+    {
+        field "Halikko" 70; field "Valtatie 1" 41; field "" 41; field "02 123" 16; field "" 16; zeros 130
+        field "10:00" 10; field "12:00" 10; field "It\xe4" 30; zeros 20
+        ovd_brother "Matti" "Virtanen" 7 34 1410
+        ovd_brother "\xc4ij\xe4" "\xd6hman" 1 64 0
+    } >"$dir/seed-two-brothers"
+    { field "Aura" 70; zeros 314; } >"$dir/seed-no-brothers"
+}
+
 # ---- Runs.
 
 mkdir -p "$BUILD/logs" "$BUILD/artifacts"

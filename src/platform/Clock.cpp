@@ -4,7 +4,7 @@
 
 namespace orvek {
 
-CivilDate SystemClock::today() const {
+LocalTime localTimeNow() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
 #ifdef _WIN32
@@ -12,7 +12,12 @@ CivilDate SystemClock::today() const {
 #else
     localtime_r(&t, &tm);
 #endif
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min};
+}
+
+CivilDate SystemClock::today() const {
+    LocalTime now = localTimeNow();
+    return {now.year, now.month, now.day};
 }
 
 } // namespace orvek

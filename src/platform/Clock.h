@@ -8,6 +8,17 @@ struct CivilDate {
     int day = 1;
 };
 
+// A local time to the minute.
+struct LocalTime {
+    int year = 2000;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+};
+// The machine's local time now.
+LocalTime localTimeNow();
+
 // Today's local date. The document asks it once at start-up; tests and the
 // command line fix it.
 class Clock {

@@ -1,5 +1,8 @@
 #include "shell/DialogCatalog.h"
 
+#include "exchange/BackupDlg.h"
+#include "exchange/CongChoiceDlg.h"
+#include "exchange/ImportDlg.h"
 #include "refdata/BrotherEdit.h"
 #include "refdata/BrotherList.h"
 #include "refdata/CircuitList.h"
@@ -60,7 +63,17 @@ const std::vector<DialogCatalogEntry>& dialogCatalog() {
         entry<CTopicList>(146, "CTopicList"),
         entryWith<CUnavailableWeeks>(154, "CUnavailableWeeks", 0, false, false),
         entryWith<CContacts>(172, "CContacts", 0, 0),
+        entryWith<CCongChoice>(181, "CCongChoice", static_cast<int>(CCongChoice::kExport)),
+        {182, "CImportDlg",
+         [](COvDoc& doc, Host&, const std::function<void(Dialog&)>& use) {
+             ExchangeFile file;
+             file.congregation.name = "Aura";
+             file.brothers.resize(2);
+             CImportDlg d(doc, doc.workingFolder() / "Aura.ovd", file);
+             use(d);
+         }},
         entryWith<CMapDlg>(183, "CMapDlg", std::string()),
+        entryWith<CBackupDlg>(185, "CBackupDlg", false),
         {143, "CMainPanel",
          [](COvDoc& doc, Host& host, const std::function<void(Dialog&)>& use) {
              MainFrame frame(doc, host);

@@ -42,6 +42,7 @@ MainFrame::MainFrame(COvDoc& doc, Host& host) : doc_(doc), host_(host) {
     routeBuiltInCommands();
     routeReferenceData();
     routeHistoryViews();
+    routeExchange();
     panel_ = std::make_unique<CMainPanel>(*this);
     panel_->attach(host_);
     panel_->init();

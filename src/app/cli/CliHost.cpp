@@ -10,6 +10,7 @@ int CliHost::messageBox(const MessageBoxSpec& spec) {
     for (auto& c : text)
         if (c == '\n') c = ' ';
     err_ << "orvek-cli: " << text << '\n';
+    if (answerYes && spec.buttons == Buttons::YesNo) return IDYES;
     if (spec.defaultButton) return spec.defaultButton;
     switch (spec.buttons) {
     case Buttons::Ok: case Buttons::OkCancel: return IDOK;

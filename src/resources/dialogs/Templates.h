@@ -25,7 +25,10 @@
     X(169)                        \
     X(170)                        \
     X(172)                        \
-    X(183)
+    X(181)                        \
+    X(182)                        \
+    X(183)                        \
+    X(185)
 
 namespace orvek::dialogs {
 #define ORVEK_DECLARE_TEMPLATE(n) DialogTemplate dialog##n();
