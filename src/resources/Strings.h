@@ -122,4 +122,10 @@ constexpr int chairmanRoleName = 50215;      // "puheenjohtaja" (brother list, r
 constexpr int readerRoleName = 50216;        // "lukija" (brother list, role 7)
 constexpr int enterLastName = 50217;         // the brother form's empty last name
 
+// Texts of the reports.
+constexpr int toWord = 50600;             // "to", before an outgoing speaker's destination
+constexpr int savePdfTitle = 50601;       // the PDF file chooser's title
+constexpr int pdfFiles = 50602;           // its filter name
+constexpr int colourButton = 50603;       // the font dialog's colour button
+
 } // namespace orvek::sid

@@ -1,5 +1,6 @@
 #include "shell/DialogCatalog.h"
 
+#include "exchange/WeekRangeDlg.h"
 #include "refdata/BrotherEdit.h"
 #include "refdata/BrotherList.h"
 #include "refdata/CircuitList.h"
@@ -56,6 +57,7 @@ const std::vector<DialogCatalogEntry>& dialogCatalog() {
         entry<CTopicList>(146, "CTopicList"),
         entryWith<CUnavailableWeeks>(154, "CUnavailableWeeks", 0, false, false),
         entryWith<CContacts>(172, "CContacts", 0, 0),
+        entryWith<CWeekRangeDlg>(176, "CWeekRangeDlg", WeekRangeMode::Schedule),
         entryWith<CMapDlg>(183, "CMapDlg", std::string()),
         {143, "CMainPanel",
          [](COvDoc& doc, Host& host, const std::function<void(Dialog&)>& use) {

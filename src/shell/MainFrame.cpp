@@ -38,9 +38,11 @@ bool isSheetCommand(int command) {
 
 } // namespace
 
-MainFrame::MainFrame(COvDoc& doc, Host& host) : doc_(doc), host_(host) {
+MainFrame::MainFrame(COvDoc& doc, Host& host) : doc_(doc), host_(host), view_(std::make_unique<COvView>(doc)) {
+    view_->setChangeHandler([this] { refreshViews(); });
     routeBuiltInCommands();
     routeReferenceData();
+    routeReports();
     panel_ = std::make_unique<CMainPanel>(*this);
     panel_->attach(host_);
     panel_->init();
@@ -114,11 +116,11 @@ void MainFrame::executeFromPanel(int command, int schedulePage) {
 
 CMainPanel& MainFrame::panel() { return *panel_; }
 
-bool MainFrame::panelVisible() const { return !showsReport_; }
+bool MainFrame::panelVisible() const { return !view_->showsReport(); }
 
 void MainFrame::setShowsReport(bool on) {
-    showsReport_ = on;
-    refreshViews();
+    if (on) view_->showReport(view_->kind());
+    else view_->returnToMainMenu();
 }
 
 void MainFrame::refreshViews() {
@@ -127,11 +129,11 @@ void MainFrame::refreshViews() {
 }
 
 bool MainFrame::requestClose() {
-    if (printing_) {
+    if (view_->printing) {
         host_.showMessage("Use Close Button");
         return false;
     }
-    if (showsReport_) {
+    if (view_->showsReport()) {
         setShowsReport(false);
         return false;
     }
@@ -155,7 +157,7 @@ void MainFrame::routeBuiltInCommands() {
         if (settingsCommand(doc_, host_)) refreshViews();
     });
     route(
-        cmd::mainMenu, [this] { setShowsReport(false); }, [this] { return showsReport_; });
+        cmd::mainMenu, [this] { setShowsReport(false); }, [this] { return view_->showsReport(); });
 }
 
 } // namespace orvek

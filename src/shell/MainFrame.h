@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Host.h"
+#include "reports/ReportView.h"
 #include "resources/Menu.h"
 
 namespace orvek {
@@ -67,10 +68,14 @@ public:
     Host& host() { return host_; }
 
     // The view: main menu or a report, and whether it is printing.
-    bool showsReport() const { return showsReport_; }
-    bool printing() const { return printing_; }
+    COvView& view() { return *view_; }
+    bool showsReport() const { return view_->showsReport(); }
+    bool printing() const { return view_->printing; }
     void setShowsReport(bool on);
-    void setPrinting(bool on) { printing_ = on; }
+    void setPrinting(bool on) { view_->printing = on; }
+    // Printing, preview, print setup and PDF of the shown report (installed
+    // by the window; without it those commands stay disabled).
+    void setReportOutput(ReportOutput* output) { output_ = output; }
 
 private:
     struct Route {
@@ -80,16 +85,18 @@ private:
     void routeBuiltInCommands();
     // The commands of the reference data (congregations, brothers, talks, …).
     void routeReferenceData();
+    // The reports, their fonts, printing and the schedule export.
+    void routeReports();
 
     COvDoc& doc_;
     Host& host_;
+    std::unique_ptr<COvView> view_;
+    ReportOutput* output_ = nullptr;
     std::unique_ptr<CMainPanel> panel_;
     std::map<int, Route> routes_;
     std::function<void()> refresh_;
     std::function<void()> close_;
     std::function<void(int)> openSheet_;
-    bool showsReport_ = false;
-    bool printing_ = false;
 };
 
 } // namespace orvek
