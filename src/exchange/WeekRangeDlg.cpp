@@ -25,11 +25,11 @@ struct ModeSpan {
 
 ModeSpan spanOf(const COvDoc& doc, WeekRangeMode mode) {
     switch (mode) {
-    case WeekRangeMode::Schedule: return {doc.currentWeek - 5, 26, 52};
-    case WeekRangeMode::IncomingPhones: return {doc.currentWeek - 5, 39, 18};
+    case WeekRangeMode::Schedule: return {doc.currentWeek - 5, 26, CWeekRangeDlg::maxCount(mode)};
+    case WeekRangeMode::IncomingPhones: return {doc.currentWeek - 5, 39, CWeekRangeDlg::maxCount(mode)};
     case WeekRangeMode::Workbook: break;
     }
-    return {0, doc.currentWeek + 26, 144};
+    return {0, doc.currentWeek + 26, CWeekRangeDlg::maxCount(mode)};
 }
 } // namespace
 
@@ -42,6 +42,15 @@ int CWeekRangeDlg::proposedCount(const COvDoc& doc) {
         if (w.inSpeaker == 0 && !(w.flags & events)) return n + 1;
     }
     return 2;
+}
+
+int CWeekRangeDlg::maxCount(WeekRangeMode mode) {
+    switch (mode) {
+    case WeekRangeMode::Schedule: return 52;
+    case WeekRangeMode::IncomingPhones: return 18;
+    case WeekRangeMode::Workbook: break;
+    }
+    return 144;
 }
 
 void CWeekRangeDlg::onInit() {

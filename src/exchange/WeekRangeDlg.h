@@ -33,6 +33,8 @@ public:
     // more than the first of the next 20 weeks that has neither an incoming
     // speaker nor a special event, 2 when all are planned.
     static int proposedCount(const COvDoc& doc);
+    // The largest count the dialog offers in a mode.
+    static int maxCount(WeekRangeMode mode);
 
 private:
     void onInit() override;

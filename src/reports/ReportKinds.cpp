@@ -15,7 +15,7 @@ int scheduleDraw(Canvas& canvas, const ReportContext& ctx, const ReportParams& p
 }
 
 constexpr ReportKind kKinds[] = {
-    {ReportType::Schedule, "schedule", 32866, schedulePages, scheduleDraw, "aikataulu"},
+    {ReportType::Schedule, "schedule", 32866, schedulePages, scheduleDraw, "aikataulu", WeekRangeMode::Schedule},
 };
 
 } // namespace

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
+
+#include "exchange/WeekRangeDlg.h"
 
 #include "reports/PageLayout.h"
 
@@ -44,6 +47,8 @@ struct ReportKind {
     int (*draw)(Canvas& canvas, const ReportContext& ctx, const ReportParams& params, int onlyPage);
     // The file name a saved PDF is offered under, without extension.
     std::string_view fileStem;
+    // The week range its command asks for with dialog 176, if any.
+    std::optional<WeekRangeMode> weekRange;
 };
 
 std::span<const ReportKind> reportKinds();

@@ -57,8 +57,10 @@ ScrollSizes COvView::scrollSizes(Size mainMenu) const {
     ScrollSizes s;
     if (mode_ == ViewMode::Report) {
         const int d = kind_ == ReportType::TalkSpeakers ? 9 : 10;
-        s.total = {(pageWidth / 10) * screenDpiX, (pageHeight / d) * pageCount * screenDpiY};
-        s.page = {s.total.width / 4, 4 * screenDpiY};
+        // Half an inch beyond the 8-inch page: the talk numbers near the right
+        // edge reach past it, as they do on the paper.
+        s.total = {(pageWidth / 10) * screenDpiX + screenDpiX / 2, (pageHeight / d) * pageCount * screenDpiY};
+        s.page = {(pageWidth / 10) * screenDpiX / 4, 4 * screenDpiY};
         s.line = {screenDpiX / 10, screenDpiY / 6};
     } else {
         s.total = mainMenu;

@@ -3,6 +3,7 @@
 
 #include "exchange/WeekRangeDlg.h"
 #include "reports/ReportFonts.h"
+#include "reports/ReportKinds.h"
 #include "shell/Commands.h"
 #include "shell/MainFrame.h"
 #include "store/Document.h"
@@ -10,13 +11,20 @@
 namespace orvek {
 
 void MainFrame::routeReports() {
-    route(cmd::viewSchedule, [this] {
-        const auto range = chooseWeekRange(doc_, host_, WeekRangeMode::Schedule);
-        if (!range) return;
-        view_->params.firstWeek = range->firstWeek;
-        view_->params.weekCount = range->weekCount;
-        view_->showReport(ReportType::Schedule);
-    });
+    // Each report kind: ask for its parameters, then show it.
+    for (const ReportKind& kind : reportKinds()) {
+        route(kind.command, [this, &kind] {
+            ReportParams params;
+            if (kind.weekRange) {
+                const auto range = chooseWeekRange(doc_, host_, *kind.weekRange);
+                if (!range) return;
+                params.firstWeek = range->firstWeek;
+                params.weekCount = range->weekCount;
+            }
+            view_->params = params;
+            view_->showReport(kind.type);
+        });
+    }
 
     for (const FontRoleInfo& info : fontRoles()) {
         const FontRole role = info.role;

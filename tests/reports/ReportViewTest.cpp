@@ -60,7 +60,7 @@ TEST(ReportView, drawingPaginatesAndSizesTheScrolling) {
     EXPECT_EQ(view.draw(screen, ReportDevice::Screen), 2);
     EXPECT_EQ(view.pageCount, 2);
     const ScrollSizes s = view.scrollSizes({500, 300});
-    EXPECT_EQ(s.total, (Size{8 * 96, 11 * 2 * 96}));
+    EXPECT_EQ(s.total, (Size{8 * 96 + 48, 11 * 2 * 96}));
     EXPECT_EQ(s.page, (Size{2 * 96, 4 * 96}));
     EXPECT_EQ(s.line, (Size{9, 16}));
     view.returnToMainMenu();

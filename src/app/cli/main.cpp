@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     Common common;
     Commands commands;
     addDocumentCommands(app, common, commands);
+#ifdef ORVEK_CLI_REPORTS
+    addReportCommands(app, common, commands);
+#endif
 
     try {
         app.parse(argc, argv);
