@@ -18,6 +18,7 @@
 #include "shell/Commands.h"
 #include "shell/MainFrame.h"
 #include "support/DocFixture.h"
+#include "support/TestSupport.h"
 
 namespace orvek {
 namespace {
@@ -35,11 +36,7 @@ struct QtReport : ::testing::Test {
         }
         frame = std::make_unique<MainFrame>(doc, f.host);
         frame->view().params = {doc.currentWeek - 1, 30};
-        dir = fs::temp_directory_path() / "orvek-qt-report-test";
-        fs::remove_all(dir);
-        fs::create_directories(dir);
     }
-    ~QtReport() override { fs::remove_all(dir); }
     static std::string read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
@@ -52,7 +49,8 @@ struct QtReport : ::testing::Test {
     }
     test::DocFixture f;
     std::unique_ptr<MainFrame> frame;
-    fs::path dir;
+    test::TempDir tmp{"orvek-qt-report"};
+    const fs::path& dir = tmp.path();
 };
 
 TEST_F(QtReport, aPdfHasEveryPageAndReplacesTheOldFileOnlyWhenDone) {

@@ -36,7 +36,10 @@ int DocFixture::addBrother(const std::string& first, const std::string& last, in
     r.lastName = last;
     r.congregationNumber = static_cast<std::uint16_t>(congregation);
     for (int t : talks) r.talks.set(t);
-    BrotherExtensionRecord ext;
+    return addBrother(r);
+}
+
+int DocFixture::addBrother(BrotherRecord r, BrotherExtensionRecord ext) {
     int n = doc->addBrother(r, ext);
     doc->sortBrothers();
     return n;
