@@ -85,7 +85,7 @@ struct Header : ::testing::Test {
 
 TEST_F(Header, theFourBarStyles) {
     const int y = 11 * 96 + 80;
-    const Rect bar{384 - 1 - 384 + 19, y - 1 - 27, 384 - 28 + 384 + 19, y + 1};
+    const Rect bar{384 - 1 - 384 + 19 - 6, y - 1 - 27, 384 - 28 + 384 + 19, y + 1};
     struct Case {
         int mode;
         Colour colour;

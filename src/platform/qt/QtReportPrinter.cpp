@@ -29,7 +29,8 @@ constexpr int kPdfResolution = 600;
 RecordingCanvas probeOf(const QPaintDevice& device) { return RecordingCanvas(device.logicalDpiX(), device.logicalDpiY()); }
 } // namespace
 
-bool drawReportPages(COvView& view, QPagedPaintDevice& device, ReportDevice kind, const std::vector<int>& pages) {
+bool drawReportPages(COvView& view, QPagedPaintDevice& device, ReportDevice kind, const std::vector<int>& pages,
+                     bool centred) {
     const RecordingCanvas probe = probeOf(device);
     const int count = view.paginate(probe, kind);
     std::vector<int> sequence = pages;
@@ -40,6 +41,9 @@ bool drawReportPages(COvView& view, QPagedPaintDevice& device, ReportDevice kind
     const int dpiY = device.logicalDpiY();
     const int band = 11 * dpiY;
     const int paperWidth = device.width();
+    // A centred page sits in the middle of its sheet (an 8 x 11 inch page on A4).
+    const int offsetX = centred ? std::max(0, (paperWidth - 8 * device.logicalDpiX()) / 2) : 0;
+    const int offsetY = centred ? std::max(0, (device.height() - band) / 2) : 0;
     bool first = true;
     for (int page : sequence) {
         if (page < 1 || page > count) continue;
@@ -49,8 +53,8 @@ bool drawReportPages(COvView& view, QPagedPaintDevice& device, ReportDevice kind
         }
         first = false;
         painter.save();
-        painter.setClipRect(QRect(0, 0, paperWidth, band));
-        painter.translate(0, -(page - 1) * band);
+        painter.setClipRect(QRect(0, offsetY, paperWidth, band));
+        painter.translate(offsetX, offsetY - (page - 1) * band);
         QtCanvas canvas(painter);
         view.draw(canvas, kind, page - 1);
         painter.restore();
@@ -69,7 +73,7 @@ bool writeReportPdf(COvView& view, const std::filesystem::path& target, std::str
         writer.setCreator(qs(stringText(sid::programName)));
         const ReportKind* kind = reportKind(view.kind());
         if (kind) writer.setTitle(qs(std::string(kind->fileStem)));
-        if (!drawReportPages(view, writer, ReportDevice::Pdf)) {
+        if (!drawReportPages(view, writer, ReportDevice::Pdf, {}, true)) {
             std::error_code ec;
             std::filesystem::remove(temp, ec);
             error = "cannot write " + pathToUtf8(target);
