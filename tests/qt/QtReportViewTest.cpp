@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPdfWriter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -75,6 +76,19 @@ TEST_F(QtReport, aPdfHasEveryPageAndReplacesTheOldFileOnlyWhenDone) {
     EXPECT_FALSE(writeReportPdf(view, blocked, error));
     EXPECT_TRUE(fs::is_directory(blocked / "sisalla"));
     EXPECT_FALSE(fs::exists(dir / "kansio.tmp"));
+}
+
+TEST_F(QtReport, copiesTheDriverCannotPrintAreRepeatedPageRuns) {
+    COvView& view = frame->view();
+    view.showReport(ReportType::Schedule);
+    const fs::path target = dir / "kopiot.pdf";
+    {
+        QPdfWriter writer(QString::fromStdString(target.string()));
+        writer.setResolution(300);
+        // Pages 2-3 of three, twice; a page beyond the report is left out.
+        EXPECT_TRUE(drawReportPages(view, writer, ReportDevice::Printer, {2, 3, 2, 3, 4}));
+    }
+    EXPECT_EQ(pagesOf(read(target)), 4);
 }
 
 TEST_F(QtReport, theWindowShowsTheReportAndEscReturnsToTheMenu) {

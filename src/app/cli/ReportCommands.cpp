@@ -134,6 +134,11 @@ int runReport(const Common& common, const ReportOptions& o) {
 
     // PDF: the toolkit draws, without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The toolkit's notes about the environment are no concern of a script;
+    // its errors still go to stderr.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "orvek-cli: " << text.toStdString() << '\n';
+    });
     int argc = 1;
     char name[] = "orvek-cli";
     char* argv[] = {name, nullptr};
