@@ -44,7 +44,8 @@ struct QtReport : ::testing::Test {
     }
     static int pagesOf(const std::string& pdf) {
         int n = 0;
-        for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos; at = pdf.find("/Type /Page\n", at + 1))
+        for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos;
+             at = pdf.find("/Type /Page\n", at + 1))
             ++n;
         return n;
     }

@@ -39,8 +39,7 @@ struct ExportOptions {
 
 // The week range of a kind that asks for one: --from (default: this week)
 // and --weeks (default: what the week-range dialog proposes).
-int weekRangeOf(COvDoc& doc, Host& host, WeekRangeMode mode, const std::string& from, int weeks,
-                ReportParams& params) {
+int weekRangeOf(COvDoc& doc, Host& host, WeekRangeMode mode, const std::string& from, int weeks, ReportParams& params) {
     params.firstWeek = doc.currentWeek - 1;
     if (!from.empty()) {
         auto week = weekIndexOfDate(from);
@@ -54,7 +53,8 @@ int weekRangeOf(COvDoc& doc, Host& host, WeekRangeMode mode, const std::string& 
         dlg.init();
         weeks = dlg.range().weekCount;
     }
-    if (weeks < 1 || weeks > most) return fail("--weeks wants a number from 1 to " + std::to_string(most), kExitRefused);
+    if (weeks < 1 || weeks > most)
+        return fail("--weeks wants a number from 1 to " + std::to_string(most), kExitRefused);
     params.weekCount = weeks;
     return kExitOk;
 }

@@ -26,7 +26,9 @@ namespace {
 constexpr int kPdfResolution = 600;
 
 // A canvas with a device's resolution for paginating before painting starts.
-RecordingCanvas probeOf(const QPaintDevice& device) { return RecordingCanvas(device.logicalDpiX(), device.logicalDpiY()); }
+RecordingCanvas probeOf(const QPaintDevice& device) {
+    return RecordingCanvas(device.logicalDpiX(), device.logicalDpiY());
+}
 } // namespace
 
 bool drawReportPages(COvView& view, QPagedPaintDevice& device, ReportDevice kind, const std::vector<int>& pages,
