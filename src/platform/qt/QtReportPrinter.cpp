@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <system_error>
 
 #include "platform/RecordingCanvas.h"
@@ -31,8 +32,7 @@ RecordingCanvas probeOf(const QPaintDevice& device) {
 }
 } // namespace
 
-bool drawReportPages(COvView& view, QPagedPaintDevice& device, ReportDevice kind, const std::vector<int>& pages,
-                     bool centred) {
+bool drawReportPages(COvView& view, QPagedPaintDevice& device, ReportDevice kind, const std::vector<int>& pages) {
     const RecordingCanvas probe = probeOf(device);
     const int count = view.paginate(probe, kind);
     std::vector<int> sequence = pages;
@@ -43,9 +43,12 @@ bool drawReportPages(COvView& view, QPagedPaintDevice& device, ReportDevice kind
     const int dpiY = device.logicalDpiY();
     const int band = 11 * dpiY;
     const int paperWidth = device.width();
-    // A centred page sits in the middle of its sheet (an 8 x 11 inch page on A4).
-    const int offsetX = centred ? std::max(0, (paperWidth - 8 * device.logicalDpiX()) / 2) : 0;
-    const int offsetY = centred ? std::max(0, (device.height() - band) / 2) : 0;
+    // The 8 x 11 inch page in the middle of its sheet (on A4: a seventh of an
+    // inch at the sides, a third at the top), but never in the margins the
+    // printer cannot print.
+    const QRect printable = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    const int offsetX = std::max({0, (paperWidth - 8 * device.logicalDpiX()) / 2, printable.left()});
+    const int offsetY = std::max({0, (device.height() - band) / 2, printable.top()});
     bool first = true;
     for (int page : sequence) {
         if (page < 1 || page > count) continue;
@@ -75,7 +78,7 @@ bool writeReportPdf(COvView& view, const std::filesystem::path& target, std::str
         writer.setCreator(qs(stringText(sid::programName)));
         const ReportKind* kind = reportKind(view.kind());
         if (kind) writer.setTitle(qs(std::string(kind->fileStem)));
-        if (!drawReportPages(view, writer, ReportDevice::Pdf, {}, true)) {
+        if (!drawReportPages(view, writer, ReportDevice::Pdf)) {
             std::error_code ec;
             std::filesystem::remove(temp, ec);
             error = "cannot write " + pathToUtf8(target);
@@ -117,6 +120,8 @@ QPrinter& QtReportPrinter::printer() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setPageSize(QPageSize(QPageSize::A4));
+        // Coordinates from the paper's corner: the pages are placed on it by drawReportPages.
+        printer_->setFullPage(true);
     }
     return *printer_;
 }
