@@ -4,10 +4,7 @@ namespace orvek::test {
 
 namespace {
 BrotherRecord brother(const std::string& first, const std::string& last, int cong, const std::string& phone) {
-    BrotherRecord r;
-    r.firstName = first;
-    r.lastName = last;
-    r.congregationNumber = static_cast<std::uint16_t>(cong);
+    BrotherRecord r = DocFixture::brotherRecord(first, last, cong);
     r.phone = phone;
     return r;
 }

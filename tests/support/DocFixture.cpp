@@ -31,12 +31,17 @@ int DocFixture::addCongregation(const std::string& name, int circuit) {
 
 int DocFixture::addBrother(const std::string& first, const std::string& last, int congregation,
                            std::vector<int> talks) {
+    BrotherRecord r = brotherRecord(first, last, congregation);
+    for (int t : talks) r.talks.set(t);
+    return addBrother(r);
+}
+
+BrotherRecord DocFixture::brotherRecord(const std::string& first, const std::string& last, int congregation) {
     BrotherRecord r;
     r.firstName = first;
     r.lastName = last;
     r.congregationNumber = static_cast<std::uint16_t>(congregation);
-    for (int t : talks) r.talks.set(t);
-    return addBrother(r);
+    return r;
 }
 
 int DocFixture::addBrother(BrotherRecord r, BrotherExtensionRecord ext) {

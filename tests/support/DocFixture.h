@@ -27,6 +27,8 @@ struct DocFixture {
     int addCongregation(const std::string& name, int circuit = 0);
     int addBrother(const std::string& first, const std::string& last, int congregation,
                    std::vector<int> talks = {});
+    // A brother's record with his names and congregation, for filling further.
+    static BrotherRecord brotherRecord(const std::string& first, const std::string& last, int congregation);
     // A brother from a filled record (names, congregation, phone, ...).
     int addBrother(BrotherRecord r, BrotherExtensionRecord ext = {});
 
