@@ -21,6 +21,7 @@
 #include "platform/qt/QtHost.h"
 #include "platform/qt/QtIcons.h"
 #include "platform/qt/QtMainWindow.h"
+#include "reports/ReportFonts.h"
 #include "resources/StringTable.h"
 #include "resources/Strings.h"
 #include "shell/MainFrame.h"
@@ -82,10 +83,10 @@ int main(int argc, char* argv[]) {
     COvDoc doc(files, clock, host, folder);
     if (!doc.startUp()) return 1;
 
-    // ---- Report fonts: loaded here, once the document has started (the
-    // settings file is read by then). Not built yet; the call goes here.
-
     MainFrame frame(doc, host);
+    // The report fonts, once the document and the main frame exist and
+    // before the window is shown.
+    loadFontRoles(doc, frame.view().fonts, false);
     int status = 0;
     {
         QtMainWindow window(frame);
@@ -93,8 +94,9 @@ int main(int argc, char* argv[]) {
         status = QApplication::exec();
     }
 
-    // ---- Report fonts: saved here to the settings file at exit, before the
-    // document and the lock go. Not built yet; the call goes here.
+    // The report fonts go to the settings file at exit, before the document
+    // and the lock go.
+    saveFontRoles(doc, frame.view().fonts);
 
     return status;
 }

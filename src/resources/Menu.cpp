@@ -9,6 +9,7 @@ const std::vector<MenuTemplate>& mainMenu() {
              {57607, "T&ulosta...\tCtrl+P"},
              {57609, "Tulostuksen esi&katselu"},
              {57606, "Tu&lostuksen esikatselu..."},
+             {32990, "Tallenna PDF-tiedostoksi..."},
              {},
              {32829, "Valmista &vientitiedosto"},
              {32876, "&Tuo Seurakunnat -tiedosto"},

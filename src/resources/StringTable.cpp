@@ -620,6 +620,7 @@ constexpr StringEntry kStrings[] = {
     {32894, "Näytä paikallisten esitelmien seurantaluettelo\nPaikalliset esitelmät"},
     {32895, "Näytä oman seurakunnan puhujat ja heidän esitelmänsä\nPaikalliset puhujat"},
     {32896, "Näytä seurakuntien yhdysmiehet ja heidän yhteystietonsa\nYhdysmiehet"},
+    {32990, "Tallenna näytettävä raportti PDF-tiedostoksi\nTallenna PDF"},
 
     // Texts of this program without a historic number.
     {50001, "Oh no!\n\nYou can't do that!\n\nPlease e-mail orvek-tuki@orvek.fi and explain what you were doing."},
@@ -684,6 +685,12 @@ constexpr StringEntry kStrings[] = {
     {50215, "puheenjohtaja"},
     {50216, "lukija"},
     {50217, "Ole hyvä ja lisää veljen sukunimi."},
+
+    // Texts of the reports.
+    {50600, "to"},
+    {50601, "Tallenna PDF-tiedostoksi"},
+    {50602, "PDF-tiedostot"},
+    {50603, "&Väri..."},
 
     // Prompts of the framework commands (print, exit, help, About).
     // Exchange: export and import files, backup and restore.

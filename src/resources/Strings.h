@@ -169,5 +169,10 @@ constexpr int keyBackupFolder = 1229;       // "Polku"
 constexpr int keyRemovable = 1230;          // "Levyke"
 constexpr int backupSameMinute = 1235;      // "Yritä varmistusta uudelleen minuutin kuluessa."
 constexpr int notForBackups = 1237;         // %1 = a backup folder chosen as the target
+// Texts of the reports.
+constexpr int toWord = 50600;             // "to", before an outgoing speaker's destination
+constexpr int savePdfTitle = 50601;       // the PDF file chooser's title
+constexpr int pdfFiles = 50602;           // its filter name
+constexpr int colourButton = 50603;       // the font dialog's colour button
 
 } // namespace orvek::sid

@@ -7,6 +7,7 @@ namespace orvek::cmd {
 constexpr int print = 57607;
 constexpr int printPreview = 57609;
 constexpr int printSetup = 57606;
+constexpr int savePdf = 32990; // the shown report as a PDF file
 constexpr int exportFile = 32829;
 constexpr int importFile = 32876;
 constexpr int backup = 32860;

@@ -3,6 +3,7 @@
 #include "exchange/BackupDlg.h"
 #include "exchange/CongChoiceDlg.h"
 #include "exchange/ImportDlg.h"
+#include "exchange/WeekRangeDlg.h"
 #include "refdata/BrotherEdit.h"
 #include "refdata/BrotherList.h"
 #include "refdata/CircuitList.h"
@@ -72,6 +73,7 @@ const std::vector<DialogCatalogEntry>& dialogCatalog() {
              CImportDlg d(doc, doc.workingFolder() / "Aura.ovd", file);
              use(d);
          }},
+        entryWith<CWeekRangeDlg>(176, "CWeekRangeDlg", WeekRangeMode::Schedule),
         entryWith<CMapDlg>(183, "CMapDlg", std::string()),
         entryWith<CBackupDlg>(185, "CBackupDlg", false),
         {143, "CMainPanel",

@@ -5,6 +5,7 @@
 #include "exchange/CongChoiceDlg.h"
 #include "exchange/CongExport.h"
 #include "exchange/CongImport.h"
+#include "reports/ReportFonts.h"
 #include "shell/Commands.h"
 #include "shell/MainFrame.h"
 #include "store/Document.h"
@@ -31,7 +32,8 @@ void MainFrame::routeExchange() {
         CBackupDlg dlg(doc_, true);
         host_.runDialog(dlg);
         if (!dlg.restored()) return;
-        if (reloaded_) reloaded_();
+        // The restored settings file carries its own report fonts.
+        loadFontRoles(doc_, view_->fonts, false);
         refreshViews();
     });
 }

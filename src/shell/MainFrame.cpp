@@ -38,11 +38,13 @@ bool isSheetCommand(int command) {
 
 } // namespace
 
-MainFrame::MainFrame(COvDoc& doc, Host& host) : doc_(doc), host_(host) {
+MainFrame::MainFrame(COvDoc& doc, Host& host) : doc_(doc), host_(host), view_(std::make_unique<COvView>(doc)) {
+    view_->setChangeHandler([this] { refreshViews(); });
     routeBuiltInCommands();
     routeReferenceData();
     routeHistoryViews();
     routeExchange();
+    routeReports();
     panel_ = std::make_unique<CMainPanel>(*this);
     panel_->attach(host_);
     panel_->init();
@@ -90,6 +92,8 @@ bool MainFrame::isEnabled(int command) const {
         if (command == cmd::readers && !doc_.settings.scheduleReaders) return false;
         return true;
     }
+    // Restoring a backup replaces the data a report shows: only from the main menu.
+    if (command == cmd::restore && view_->showsReport()) return false;
     auto it = routes_.find(command);
     if (it == routes_.end()) return false;
     return !it->second.enabled || it->second.enabled();
@@ -116,11 +120,11 @@ void MainFrame::executeFromPanel(int command, int schedulePage) {
 
 CMainPanel& MainFrame::panel() { return *panel_; }
 
-bool MainFrame::panelVisible() const { return !showsReport_; }
+bool MainFrame::panelVisible() const { return !view_->showsReport(); }
 
 void MainFrame::setShowsReport(bool on) {
-    showsReport_ = on;
-    refreshViews();
+    if (on) view_->showReport(view_->kind());
+    else view_->returnToMainMenu();
 }
 
 void MainFrame::refreshViews() {
@@ -129,11 +133,11 @@ void MainFrame::refreshViews() {
 }
 
 bool MainFrame::requestClose() {
-    if (printing_) {
+    if (view_->printing) {
         host_.showMessage("Use Close Button");
         return false;
     }
-    if (showsReport_) {
+    if (view_->showsReport()) {
         setShowsReport(false);
         return false;
     }
@@ -157,7 +161,7 @@ void MainFrame::routeBuiltInCommands() {
         if (settingsCommand(doc_, host_)) refreshViews();
     });
     route(
-        cmd::mainMenu, [this] { setShowsReport(false); }, [this] { return showsReport_; });
+        cmd::mainMenu, [this] { setShowsReport(false); }, [this] { return view_->showsReport(); });
 }
 
 } // namespace orvek

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Host.h"
+#include "reports/ReportView.h"
 #include "resources/Menu.h"
 
 namespace orvek {
@@ -59,10 +60,6 @@ public:
     // Called when the window must close (after requestClose agreed).
     void setCloseHandler(std::function<void()> close) { close_ = std::move(close); }
 
-    // Called after the document was read again from its files (a restore),
-    // for what lives outside the document, such as the report fonts.
-    void setReloadedHandler(std::function<void()> reloaded) { reloaded_ = std::move(reloaded); }
-
     // Writes the own congregation's exchange file (the own congregation's
     // export button).
     void exportOwnCongregation();
@@ -75,10 +72,14 @@ public:
     Host& host() { return host_; }
 
     // The view: main menu or a report, and whether it is printing.
-    bool showsReport() const { return showsReport_; }
-    bool printing() const { return printing_; }
+    COvView& view() { return *view_; }
+    bool showsReport() const { return view_->showsReport(); }
+    bool printing() const { return view_->printing; }
     void setShowsReport(bool on);
-    void setPrinting(bool on) { printing_ = on; }
+    void setPrinting(bool on) { view_->printing = on; }
+    // Printing, preview, print setup and PDF of the shown report (installed
+    // by the window; without it those commands stay disabled).
+    void setReportOutput(ReportOutput* output) { output_ = output; }
 
 private:
     struct Route {
@@ -92,17 +93,18 @@ private:
     void routeHistoryViews();
     // The commands of the exchange (export, import, backup, restore).
     void routeExchange();
+    // The reports, their fonts, printing and the schedule export.
+    void routeReports();
 
     COvDoc& doc_;
     Host& host_;
+    std::unique_ptr<COvView> view_;
+    ReportOutput* output_ = nullptr;
     std::unique_ptr<CMainPanel> panel_;
     std::map<int, Route> routes_;
     std::function<void()> refresh_;
     std::function<void()> close_;
-    std::function<void()> reloaded_;
     std::function<void(int)> openSheet_;
-    bool showsReport_ = false;
-    bool printing_ = false;
 };
 
 } // namespace orvek

@@ -14,7 +14,7 @@ namespace {
 
 using test::GoldenRecord;
 
-struct Export : ::testing::Test {
+struct CongExport : ::testing::Test {
     test::ExchangeFixture x;
     COvDoc& doc = *x.doc;
     int circuit = x.circuit("Itä");
@@ -24,7 +24,7 @@ struct Export : ::testing::Test {
     Bytes written(const std::string& name) { return x.f.fs.readFile(out / pathFromUtf8(name)).value_or(Bytes{}); }
 };
 
-TEST_F(Export, anotherCongregationGoldenBytes) {
+TEST_F(CongExport, anotherCongregationGoldenBytes) {
     x.editCongregation(halikko, [](CongregationRecord& r) {
         r.hallAddress1 = "Valtatie 1";
         r.hallAddress2 = "21500 Piikkiö";
@@ -70,7 +70,7 @@ TEST_F(Export, anotherCongregationGoldenBytes) {
               substitute(stringText(1293), "Halikko"));
 }
 
-TEST_F(Export, ownCongregationSendsOnlyOutgoingSpeakersAndOfficers) {
+TEST_F(CongExport, ownCongregationSendsOnlyOutgoingSpeakersAndOfficers) {
     doc.settings.ownCongregationNumber = aura;
     int outgoing = x.brother("Eero", "Ek", aura, {1, 2}, role::outgoingSpeaker);
     x.brother("Frans", "Fors", aura, {3}, role::chairman); // gives a talk but does not go out: left out
@@ -98,7 +98,7 @@ TEST_F(Export, ownCongregationSendsOnlyOutgoingSpeakersAndOfficers) {
     EXPECT_EQ(x.f.host.lastMessage(), substitute(stringText(1150), "Aura.ovd") + substitute(stringText(1298), "Aura.ovd"));
 }
 
-TEST_F(Export, fileNamesAreMadeSafeAndTheNameInsideStays) {
+TEST_F(CongExport, fileNamesAreMadeSafeAndTheNameInsideStays) {
     struct Case {
         std::string name;
         std::optional<std::string> file;
@@ -124,7 +124,7 @@ TEST_F(Export, fileNamesAreMadeSafeAndTheNameInsideStays) {
     for (const auto& [path, data] : x.f.fs.files) EXPECT_EQ(path.rfind("/data/", 0) == 0 || path.rfind("/out/", 0) == 0, true) << path;
 }
 
-TEST_F(Export, aFailedWriteKeepsTheOldFileAndSaysSo) {
+TEST_F(CongExport, aFailedWriteKeepsTheOldFileAndSaysSo) {
     x.brother("Jussi", "Jokela", halikko, {9});
     x.f.fs.files["/out/Halikko.ovd"] = Bytes{1, 2, 3};
     x.f.fs.failWritesTo(out / "Halikko.ovd");
@@ -135,7 +135,7 @@ TEST_F(Export, aFailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(x.f.host.lastMessage(), substitute(stringText(1231), "/out/Halikko.ovd"));
 }
 
-TEST_F(Export, congregationChoiceModes) {
+TEST_F(CongExport, congregationChoiceModes) {
     int lansi = x.circuit("Länsi");
     int pori = x.congregation("Pori", lansi);
     doc.settings.ownCongregationNumber = aura;

@@ -53,21 +53,21 @@ TEST_F(Routes, theOwnCongregationsButtonExportsIt) {
     EXPECT_TRUE(x.f.fs.exists("/data/Aura.ovd"));
 }
 
-TEST_F(Routes, aRestoreReloadsAndTellsTheWindow) {
+TEST_F(Routes, aRestoreReloadsTheDocumentAndTheReportFonts) {
     int aura = x.congregation("Aura");
     x.brother("Matti", "Virtanen", aura);
     x.f.fs.folders.insert("/bk");
     ASSERT_EQ(makeBackup(x.f.fs, "/data", {}, "/bk", false, {2026, 12, 1, 8, 0}).status, BackupStatus::Done);
     x.brother("Pekka", "Laine", aura);
-    int reloads = 0;
-    frame.setReloadedHandler([&] { ++reloads; });
+    // A font changed in memory only gives way to the restored settings.
+    frame.view().fonts[FontRole::Title].faceName = "Kadonnut";
     x.f.host.answerFolder(std::filesystem::path("/bk/Ovk_26335_0800_01Dec26"));
     x.f.host.onChild<CBackupDlg>([](CBackupDlg& d) {
         d.press(1151);
         d.press(IDOK);
     });
     frame.execute(cmd::restore);
-    EXPECT_EQ(reloads, 1);
+    EXPECT_NE(frame.view().fonts[FontRole::Title].faceName, "Kadonnut");
     EXPECT_EQ(doc.brothers.size(), 1u);
 }
 

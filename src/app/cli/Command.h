@@ -59,5 +59,6 @@ void addDocumentCommands(CLI::App& app, Common& common, Commands& commands); // 
 void addPickCommands(CLI::App& app, Common& common, Commands& commands);     // pick-talk, pick-speaker, history
 // export-congregation, import-congregation, backup, restore
 void addExchangeCommands(CLI::App& app, Common& common, Commands& commands);
+void addReportCommands(CLI::App& app, Common& common, Commands& commands);   // report, export-schedule
 
 } // namespace orvek::cli

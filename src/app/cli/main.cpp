@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
     addDocumentCommands(app, common, commands);
     addPickCommands(app, common, commands);
     addExchangeCommands(app, common, commands);
+#ifdef ORVEK_CLI_REPORTS
+    addReportCommands(app, common, commands);
+#endif
 
     try {
         app.parse(argc, argv);

@@ -1,6 +1,11 @@
 #include "platform/qt/QtHost.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLayout>
+#include <QPixmap>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -193,10 +198,40 @@ std::optional<Colour> QtHost::chooseColour(Colour initial) {
 }
 
 std::optional<FontSpec> QtHost::chooseFont(const FontSpec& initial, const std::string& caption) {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, toQFont(initial), ownerWindow(), qs(caption));
-    if (!ok) return std::nullopt;
-    return fromQFont(f, initial);
+    // The toolkit's font dialog with its underline and strike-out boxes
+    // hidden and a colour button in their place; the caption as given (an
+    // empty caption stays empty).
+    QFontDialog dialog(toQFont(initial), ownerWindow());
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(qs(caption));
+    Colour colour = initial.colour;
+    auto* colourButton = new QPushButton(qs(stringText(sid::colourButton)), &dialog);
+    auto showColour = [colourButton, &colour] {
+        QPixmap swatch(16, 16);
+        swatch.fill(toQColor(colour));
+        colourButton->setIcon(QIcon(swatch));
+    };
+    showColour();
+    QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&dialog, &colour, showColour] {
+        const QColor c = QColorDialog::getColor(toQColor(colour), &dialog);
+        if (c.isValid()) {
+            colour = fromQColor(c);
+            showColour();
+        }
+    });
+    QGroupBox* effects = nullptr;
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+        box->hide();
+        if (!effects) effects = qobject_cast<QGroupBox*>(box->parentWidget());
+    }
+    if (effects && effects->layout()) effects->layout()->addWidget(colourButton);
+    else if (dialog.layout()) dialog.layout()->addWidget(colourButton);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    FontSpec chosen = fromQFont(dialog.selectedFont(), initial);
+    chosen.underline = initial.underline;
+    chosen.strikeOut = initial.strikeOut;
+    chosen.colour = colour;
+    return chosen;
 }
 
 bool QtHost::setClipboardText(const std::string& text) {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -18,6 +19,8 @@
 #include "platform/qt/QtDialogView.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/QtIcons.h"
+#include "platform/qt/QtReportPrinter.h"
+#include "platform/qt/QtReportView.h"
 #include "resources/HelpTopics.h"
 #include "resources/Menu.h"
 #include "resources/StringTable.h"
@@ -103,11 +106,11 @@ QtMainWindow::QtMainWindow(MainFrame& frame, QWidget* parent) : QMainWindow(pare
     panel_->setEmbedded(true);
     panelLayout->addWidget(panel_, 0, Qt::AlignHCenter | Qt::AlignTop);
     panelLayout->addStretch(1);
-    auto* reportPage = new QWidget(central_);
-    reportPage->setAutoFillBackground(true);
-    reportPage->setBackgroundRole(QPalette::Base);
+    report_ = new QtReportView(frame_.view(), frame_.host(), [this](int c) { command(c); }, central_);
     central_->addWidget(panelPage);
-    central_->addWidget(reportPage);
+    central_->addWidget(report_);
+    printer_ = std::make_unique<QtReportPrinter>(frame_.view(), this);
+    frame_.setReportOutput(printer_.get());
     setCentralWidget(central_);
 
     panel_->setPressFilter([this](int id) {
@@ -137,6 +140,7 @@ QtMainWindow::QtMainWindow(MainFrame& frame, QWidget* parent) : QMainWindow(pare
 
 QtMainWindow::~QtMainWindow() {
     leaveContextHelp();
+    frame_.setReportOutput(nullptr);
     frame_.setRefreshHandler({});
     frame_.setCloseHandler({});
     if (auto* host = dynamic_cast<QtHost*>(&frame_.host())) {
@@ -190,6 +194,8 @@ void QtMainWindow::refresh() {
     if (windowTitle() != title) setWindowTitle(title);
     panel_->sync();
     central_->setCurrentIndex(frame_.panelVisible() ? 0 : 1);
+    if (shownReport_ != frame_.showsReport()) fitToMode(frame_.showsReport());
+    report_->refresh();
     // No maximise button while the main menu is shown.
     const bool maximisable = !frame_.panelVisible();
     if (maximisable != maximisable_) {
@@ -199,6 +205,30 @@ void QtMainWindow::refresh() {
         if (shown) show();
     }
     updateEnabling();
+}
+
+void QtMainWindow::fitToMode(bool report) {
+    shownReport_ = report;
+    if (!isVisible()) return;
+    const QScreen* screen = this->screen();
+    const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (report) {
+        menuGeometry_ = geometry();
+        QRect target = reportGeometry_;
+        const Rect r = reportWindowRect({desktop.left(), desktop.top(), desktop.right() + 1, desktop.bottom() + 1},
+                                        logicalDpiX(), logicalDpiY());
+        if (target.isNull()) target = QRect(r.left, r.top, r.width(), r.height() - frameGeometry().height() + height());
+        const Rect d{0, 0, desktop.width(), desktop.height()};
+        if (positionOffDesktop({target.x() - desktop.x(), target.y() - desktop.y()}, d))
+            target.moveTopLeft(QPoint(desktop.x() + (desktop.width() - target.width()) / 2, desktop.y() + 2));
+        target.setBottom(std::min(target.bottom(), desktop.bottom()));
+        setGeometry(target);
+        report_->setFocus();
+    } else {
+        reportGeometry_ = geometry();
+        if (!menuGeometry_.isNull()) setGeometry(menuGeometry_);
+        else resize(sizeHint().expandedTo(QSize(640, 420)));
+    }
 }
 
 void QtMainWindow::command(int c) {

@@ -2,7 +2,10 @@
 
 #include <QMainWindow>
 
+#include <QRect>
+
 #include <map>
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -15,6 +18,8 @@ namespace orvek {
 class MainFrame;
 struct MenuTemplate;
 class QtDialogView;
+class QtReportPrinter;
+class QtReportView;
 
 // The main window over the MainFrame model: title, menu bar, accelerators,
 // toolbar, status bar with the menu prompts and the date, and the main-menu
@@ -38,6 +43,7 @@ public:
 
     // For tests and the program: the parts of the window.
     QtDialogView* panelView() const { return panel_; }
+    QtReportView* reportView() const { return report_; }
     QToolBar* commandBar() const { return toolbar_; }
     QLabel* statusPane(int pane) const;
     // The menu action of a command (nullptr when the menu has none).
@@ -56,9 +62,16 @@ private:
     void updateMenu(QMenu* menu);
     void showPrompt(int command);
     void showIdle();
+    // Moves and sizes the window for the view's mode when it changed.
+    void fitToMode(bool report);
 
     MainFrame& frame_;
     QtDialogView* panel_ = nullptr;
+    QtReportView* report_ = nullptr;
+    std::unique_ptr<QtReportPrinter> printer_;
+    // The last place of the window in each mode during this run.
+    QRect reportGeometry_, menuGeometry_;
+    bool shownReport_ = false;
     QStackedWidget* central_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QLabel* panes_[2] = {nullptr, nullptr};

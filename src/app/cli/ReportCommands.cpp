@@ -1,0 +1,191 @@
+// report and export-schedule: the reports drawn with the printer's rules,
+// as a PDF or as the layout of their texts, and the schedule as ptsched.txt.
+// Every kind of the report table is a `report` kind here; its parameters
+// come from the options its command would ask for.
+
+#include <QGuiApplication>
+
+#include <fstream>
+#include <iostream>
+
+#include "app/cli/Command.h"
+#include "exchange/ScheduleExport.h"
+#include "exchange/WeekRangeDlg.h"
+#include "platform/RecordingCanvas.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtReportPrinter.h"
+#include "reports/ReportKinds.h"
+#include "reports/ReportView.h"
+
+namespace orvek::cli {
+
+namespace {
+
+constexpr int kLayoutDpi = 600;
+
+struct ReportOptions {
+    std::string kind;
+    std::string from;
+    int weeks = 0;
+    std::string pdf;
+    std::string layout;
+};
+
+struct ExportOptions {
+    std::string from;
+    int weeks = 0;
+    std::string out;
+};
+
+// The week range of a kind that asks for one: --from (default: this week)
+// and --weeks (default: what the week-range dialog proposes).
+int weekRangeOf(COvDoc& doc, Host& host, WeekRangeMode mode, const std::string& from, int weeks, ReportParams& params) {
+    params.firstWeek = doc.currentWeek - 1;
+    if (!from.empty()) {
+        auto week = weekIndexOfDate(from);
+        if (!week) return fail("--from wants a date YYYY-MM-DD of the years 2000-2099: " + from, kExitRefused);
+        params.firstWeek = *week;
+    }
+    const int most = CWeekRangeDlg::maxCount(mode);
+    if (weeks == 0) {
+        CWeekRangeDlg dlg(doc, mode);
+        dlg.attach(host);
+        dlg.init();
+        weeks = dlg.range().weekCount;
+    }
+    if (weeks < 1 || weeks > most)
+        return fail("--weeks wants a number from 1 to " + std::to_string(most), kExitRefused);
+    params.weekCount = weeks;
+    return kExitOk;
+}
+
+std::string alignName(unsigned align) {
+    std::string v = (align & textalign::baseline) == textalign::baseline ? "baseline"
+                    : (align & textalign::bottom)                        ? "bottom"
+                                                                         : "top";
+    std::string h = (align & textalign::center) == textalign::center ? "center"
+                    : (align & textalign::right)                     ? "right"
+                                                                     : "left";
+    return v + "-" + h;
+}
+
+// A recording canvas that names the font of every text it receives.
+class LayoutCanvas : public RecordingCanvas {
+public:
+    LayoutCanvas() : RecordingCanvas(kLayoutDpi, kLayoutDpi) {}
+    void drawText(int x, int y, std::string_view text) override {
+        RecordingCanvas::drawText(x, y, text);
+        fonts.push_back(role);
+    }
+    std::string role;
+    std::vector<std::string> fonts; // one per text call
+};
+
+nlohmann::json layoutOf(COvView& view, const ReportKind& kind) {
+    nlohmann::json pages = nlohmann::json::array();
+    LayoutCanvas probe;
+    ReportContext ctx = view.context(ReportDevice::Printer);
+    const int count = kind.pageCount(ctx, probe, view.params);
+    for (int p = 0; p < count; ++p) {
+        LayoutCanvas canvas;
+        ctx.fontSelected = [&canvas](std::string_view name) { canvas.role = std::string(name); };
+        kind.draw(canvas, ctx, view.params, p);
+        const int origin = p * 11 * kLayoutDpi;
+        nlohmann::json items = nlohmann::json::array();
+        std::size_t text = 0;
+        for (const auto& call : canvas.calls()) {
+            if (call.op != RecordingCanvas::Op::Text) continue;
+            items.push_back({{"text", call.text},
+                             {"x", static_cast<double>(call.rect.left) / kLayoutDpi},
+                             {"y", static_cast<double>(call.rect.top - origin) / kLayoutDpi},
+                             {"align", alignName(call.align)},
+                             {"font", canvas.fonts[text++]}});
+        }
+        pages.push_back({{"items", items}});
+    }
+    return {{"pages", pages}};
+}
+
+int runReport(const Common& common, const ReportOptions& o) {
+    const ReportKind* kind = reportKindByName(o.kind);
+    if (!kind) return fail("unknown report kind: " + o.kind, kExitRefused);
+    if (o.pdf.empty() == o.layout.empty()) return fail("give one of --pdf FILE and --layout FILE", kExitRefused);
+    Session session;
+    if (int rc = openFolder(common, session)) return rc;
+    COvDoc& doc = *session.doc;
+    COvView view(doc);
+    loadFontRoles(doc, view.fonts, false);
+    if (kind->weekRange) {
+        if (int rc = weekRangeOf(doc, session.host, *kind->weekRange, o.from, o.weeks, view.params)) return rc;
+    } else if (!o.from.empty() || o.weeks) {
+        return fail("the report " + o.kind + " takes no --from or --weeks", kExitRefused);
+    }
+    view.showReport(kind->type);
+
+    if (!o.layout.empty()) {
+        const nlohmann::json layout = layoutOf(view, *kind);
+        std::ofstream out(pathFromUtf8(o.layout), std::ios::binary);
+        out << layout.dump(1) << '\n';
+        out.close();
+        if (!out) return fail("cannot write " + o.layout, kExitFileError);
+        printJson({{"report", o.kind}, {"pages", layout["pages"].size()}, {"layout", o.layout}});
+        return kExitOk;
+    }
+
+    // PDF: the toolkit draws, without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The toolkit's notes about the environment are no concern of a script;
+    // its errors still go to stderr.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "orvek-cli: " << text.toStdString() << '\n';
+    });
+    int argc = 1;
+    char name[] = "orvek-cli";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    installFontSubstitutions();
+    std::string error;
+    if (!writeReportPdf(view, pathFromUtf8(o.pdf), error)) return fail(error, kExitFileError);
+    const LayoutCanvas probe;
+    printJson({{"report", o.kind}, {"pages", view.paginate(probe, ReportDevice::Pdf)}, {"pdf", o.pdf}});
+    return kExitOk;
+}
+
+int runExport(const Common& common, const ExportOptions& o) {
+    Session session;
+    if (int rc = openFolder(common, session)) return rc;
+    COvDoc& doc = *session.doc;
+    ReportParams range;
+    if (int rc = weekRangeOf(doc, session.host, WeekRangeMode::Schedule, o.from, o.weeks, range)) return rc;
+    const std::filesystem::path target = o.out.empty() ? scheduleExportPath(doc) : pathFromUtf8(o.out);
+    if (!exportSchedule(doc, range.firstWeek, range.weekCount, target))
+        return fail("cannot write " + pathToUtf8(target), kExitFileError);
+    printJson({{"file", pathToUtf8(target)}, {"weeks", range.weekCount}});
+    return kExitOk;
+}
+
+} // namespace
+
+void addReportCommands(CLI::App& app, Common& common, Commands& commands) {
+    static ReportOptions report;
+    std::vector<std::string> kinds;
+    for (const ReportKind& k : reportKinds()) kinds.emplace_back(k.name);
+    auto* sub = app.add_subcommand("report", "Draw a report with the printer's rules, as PDF or as its text layout");
+    sub->add_option("KIND", report.kind, "The report")->required()->check(CLI::IsMember(kinds));
+    addFolderOptions(sub, common);
+    sub->add_option("--from", report.from, "First week, a date YYYY-MM-DD in it (default: this week)");
+    sub->add_option("--weeks", report.weeks, "Number of weeks (default: as the week-range dialog proposes)");
+    sub->add_option("--pdf", report.pdf, "Write a PDF: one 8 x 11 inch page per A4 sheet, 600 dpi");
+    sub->add_option("--layout", report.layout, "Write every text drawn, page by page, as JSON (inches)");
+    commands.push_back({sub, [&common] { return runReport(common, report); }});
+
+    static ExportOptions exportOptions;
+    auto* exp = app.add_subcommand("export-schedule", "Write the schedule of a range of weeks as ptsched.txt");
+    addFolderOptions(exp, common);
+    exp->add_option("--from", exportOptions.from, "First week, a date YYYY-MM-DD in it")->required();
+    exp->add_option("--weeks", exportOptions.weeks, "Number of weeks (1..52)")->required();
+    exp->add_option("--out", exportOptions.out, "The file (default: ptsched.txt in the data folder)");
+    commands.push_back({exp, [&common] { return runExport(common, exportOptions); }});
+}
+
+} // namespace orvek::cli

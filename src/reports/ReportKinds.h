@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "exchange/WeekRangeDlg.h"
+
+#include "reports/PageLayout.h"
+
+namespace orvek {
+
+// The report kinds of the view. The numbers are the view's own.
+enum class ReportType {
+    Schedule = 1,
+    SpeakerTalks,
+    TalkSpeakers,
+    TalksByYear,
+    SpeakerReminder,
+    SpeakerLetter,
+    ExchangeList,
+    LocalArrangements,
+    IncomingPhoneList,
+    OutgoingList,
+    ReaderSchedule,
+    LocalTalksWorkbook,
+    LocalSpeakers,
+    Coordinators,
+};
+
+// The parameters a report's command asked for, kept by the view.
+struct ReportParams {
+    int firstWeek = 0; // week index
+    int weekCount = 0;
+};
+
+// One report kind: its name on the command line and its builder. A kind is
+// added to the view, its printing and the command line by one entry in the
+// table of ReportKinds.cpp.
+struct ReportKind {
+    ReportType type;
+    std::string_view name; // e.g. "schedule"
+    int command;           // the menu command that shows it
+    // The pages of the report on a canvas, laid out with its metrics.
+    int (*pageCount)(const ReportContext& ctx, const Canvas& canvas, const ReportParams& params);
+    // Draws the report (every page, or page `onlyPage` alone); returns the page count.
+    int (*draw)(Canvas& canvas, const ReportContext& ctx, const ReportParams& params, int onlyPage);
+    // The file name a saved PDF is offered under, without extension.
+    std::string_view fileStem;
+    // The week range its command asks for with dialog 176, if any.
+    std::optional<WeekRangeMode> weekRange;
+};
+
+std::span<const ReportKind> reportKinds();
+const ReportKind* reportKind(ReportType type);
+const ReportKind* reportKindByName(std::string_view name);
+
+} // namespace orvek
