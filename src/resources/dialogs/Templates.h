@@ -19,9 +19,11 @@
     X(146)                        \
     X(147)                        \
     X(154)                        \
+    X(158)                        \
     X(164)                        \
     X(172)                        \
-    X(183)
+    X(183)                        \
+    X(1082)
 
 namespace orvek::dialogs {
 #define ORVEK_DECLARE_TEMPLATE(n) DialogTemplate dialog##n();
