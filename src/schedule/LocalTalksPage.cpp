@@ -154,7 +154,7 @@ void CTabPage::updateControls() {
     show(kLegend, markers_.anyUnavailable);
     const bool unavailable = !doc_.isAvailable(w.inSpeaker, week + 1);
     if (unavailable) {
-        setText(kAvailability, substitute(word(sid::showAvailability), speaker));
+        setText(kAvailability, substitute(word(sid::showAvailabilityOf), speaker));
         show(kLegend, false);
     }
     show(kAvailability, unavailable);
