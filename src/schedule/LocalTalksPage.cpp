@@ -6,6 +6,10 @@
 #include "refdata/Contacts.h"
 #include "refdata/UnavailableWeeks.h"
 #include "resources/StringTable.h"
+#include "schedule/SpeakerHistory.h"
+#include "schedule/SpeakerPicker.h"
+#include "schedule/TalkHistory.h"
+#include "schedule/TalkPicker.h"
 #include "resources/Strings.h"
 #include "store/Document.h"
 #include "store/Text.h"
@@ -159,8 +163,14 @@ void CTabPage::updateControls() {
     }
     show(kAvailability, unavailable);
 
-    show(kSpeakerHistory, false);
-    show(kTalkHistory, false);
+    const bool spokeBefore = w.inSpeaker != 0 && (doc_.lastTalkHere(w.inSpeaker, week - 1) != 0 ||
+                                                  doc_.lastTalkAway(w.inSpeaker, week - 1) != 0);
+    if (spokeBefore) setText(kSpeakerHistory, substitute(word(sid::showPreviousOf), speaker));
+    show(kSpeakerHistory, spokeBefore);
+    // The week itself is among the weeks looked at.
+    const bool talkGiven = w.inTalk != 0 && !event && doc_.lastWeekOfTalk(w.inTalk, week - 21) != 0;
+    if (talkGiven) setText(kTalkHistory, substitute(word(sid::showPreviousTalk), doc_.talkNumberText(w.inTalk)));
+    show(kTalkHistory, talkGiven);
 
     const bool arranged = w.inTalk != 0 && w.inSpeaker != 0 && w.inSpeakerCongregation != 0;
     const bool anything = w.inTalk != 0 || w.inSpeaker != 0 || w.inSpeakerCongregation != 0;
@@ -252,6 +262,20 @@ void CTabPage::onCommand(int id) {
     case kClear: clearOrCancelExchange(); break;
     case kContacts: showContacts(); break;
     case kAvailability: showAvailability(); break;
+    case kSpeakerHistory: {
+        CSpeakerHistory history(doc_, static_cast<int>(doc_.findBrother(doc_.weekRecord(selectedWeek()).inSpeaker)));
+        runChild(history);
+        setFocus(kList);
+        break;
+    }
+    case kTalkHistory: {
+        TalkHistoryOptions options;
+        options.talkFilter = doc_.weekRecord(selectedWeek()).inTalk;
+        CTalkHistory history(doc_, options);
+        runChild(history);
+        setFocus(kList);
+        break;
+    }
     default: break;
     }
 }
@@ -262,9 +286,49 @@ std::string CTabPage::weekCaption(const WeekRecord& w, bool withTalk) const {
     return caption;
 }
 
-void CTabPage::pickTalk() {}
+void CTabPage::pickTalk() {
+    const int week = selectedWeek();
+    WeekRecord w = doc_.weekRecord(week);
+    TalkPickerOptions options;
+    options.caption = doc_.weekDateText(week + 1, 2);
+    if (w.inSpeaker != 0) options.caption += " - " + doc_.brotherNameByNumber(w.inSpeaker, false);
+    else if (w.inSpeakerCongregation != 0)
+        options.caption += " - " + doc_.congregationNameByNumber(w.inSpeakerCongregation, false);
+    options.talk = w.inTalk;
+    options.speakerFilter = w.inSpeaker;
+    if (w.inSpeaker == 0) options.congregationFilter = w.inSpeakerCongregation;
+    options.weekIndex = week;
+    options.set = doc_.wishList.wanted;
+    options.onlyLocalNeeds = w.inSpeaker == 0 && w.inSpeakerCongregation == 0;
+    CTalkPicker picker(doc_, options);
+    if (runChild(picker) == IDOK) {
+        w = doc_.weekRecord(week);
+        w.inTalk = static_cast<std::uint16_t>(picker.chosenTalk());
+        doc_.putWeek(w, week);
+    }
+    changed();
+}
 
-void CTabPage::pickSpeaker() {}
+void CTabPage::pickSpeaker() {
+    const int week = selectedWeek();
+    WeekRecord w = doc_.weekRecord(week);
+    SpeakerPickerOptions options;
+    options.caption = weekCaption(w, true);
+    options.talkFilter = w.inTalk;
+    options.currentSpeaker = w.inSpeaker;
+    options.weekIndex = week;
+    if (doc_.findCongregation(w.inSpeakerCongregation) != 0) options.fixedCongregation = w.inSpeakerCongregation;
+    CSpeakerPicker picker(doc_, options);
+    if (runChild(picker) == IDOK && picker.chosenRow() >= 0) {
+        // The picker may have stored a talk into the week already.
+        w = doc_.weekRecord(week);
+        const BrotherSummary& b = doc_.brothers[static_cast<std::size_t>(picker.chosenRow())];
+        w.inSpeaker = b.brotherNumber;
+        w.inSpeakerCongregation = b.congregationNumber;
+        doc_.putWeek(w, week);
+    }
+    changed();
+}
 
 void CTabPage::chooseCongregationOrExchange() {
     const int week = selectedWeek();

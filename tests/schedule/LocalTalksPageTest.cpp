@@ -7,6 +7,10 @@
 #include "refdata/Contacts.h"
 #include "refdata/UnavailableWeeks.h"
 #include "schedule/ScheduleFixture.h"
+#include "schedule/SpeakerHistory.h"
+#include "schedule/SpeakerPicker.h"
+#include "schedule/TalkHistory.h"
+#include "schedule/TalkPicker.h"
 
 namespace orvek {
 namespace {
@@ -268,6 +272,94 @@ TEST(LocalTalksPage, theFinderChoosesTheCongregation) {
     page.press(1092);
     page.press(1079);
     EXPECT_EQ(s.doc().weekRecord(s.week(0)).inSpeakerCongregation, 0);
+}
+
+// Selects the row whose item data is `data` and presses OK.
+template <class Picker>
+void choose(Picker& picker, int list, std::intptr_t data) {
+    const Control& c = picker.control(list);
+    for (int r = 0; r < c.count(); ++r)
+        if (c.itemData(r) == data) {
+            picker.select(list, r);
+            picker.press(IDOK);
+            return;
+        }
+    ADD_FAILURE() << "not listed: " << data;
+}
+
+// A speaker brings his congregation; the talk picker lists his talks.
+TEST(LocalTalksPage, pickingTheSpeakerAndTheTalk) {
+    ScheduleFixture s;
+    s.plan(0, 0, 0, s.aura);
+    CTabPage& page = s.open();
+    ASSERT_EQ(page.selectedRow(), 0);
+    s.f.host.onChild<CSpeakerPicker>([&](CSpeakerPicker& picker) {
+        EXPECT_EQ(picker.caption(), s.doc().weekDateText(s.week(0) + 1, 2));
+        EXPECT_EQ(picker.control(1096).count(), 1) << "the week's congregation is fixed";
+        picker.press(IDCANCEL);
+    });
+    page.press(1078);
+    EXPECT_EQ(s.doc().weekRecord(s.week(0)).inSpeaker, 0);
+    page.press(1092);
+    s.plan(0, 5, 0, s.aura); // a talk and a congregation none of whose brothers gives it
+    page.refreshFromSheet();
+    s.f.host.onChild<CSpeakerPicker>([&](CSpeakerPicker& picker) {
+        EXPECT_EQ(picker.caption(), s.doc().weekDateText(s.week(0) + 1, 2) + " - Esitelmä 5");
+        EXPECT_EQ(picker.control(1096).count(), 0);
+    });
+    page.press(1078);
+    page.press(1092);
+    s.f.host.onChild<CSpeakerPicker>([&](CSpeakerPicker& picker) {
+        choose(picker, 1096, static_cast<std::intptr_t>(s.doc().findBrother(s.pekka)));
+    });
+    page.press(1078);
+    WeekRecord w = s.doc().weekRecord(s.week(0));
+    EXPECT_EQ(w.inSpeaker, s.pekka);
+    EXPECT_EQ(w.inSpeakerCongregation, s.halikko) << "the speaker brings his congregation";
+    EXPECT_EQ(page.focusedControl(), kList);
+
+    s.f.host.onChild<CTalkPicker>([&](CTalkPicker& picker) {
+        EXPECT_EQ(picker.caption(), s.doc().weekDateText(s.week(0) + 1, 2) + " - Pekka Laine");
+        EXPECT_EQ(picker.listedTalks(), (std::vector<int>{2, 5}));
+        EXPECT_FALSE(picker.onlyLocalNeeds());
+        choose(picker, picker.listId(), 5 - 1);
+    });
+    page.press(1077);
+    EXPECT_EQ(s.doc().weekRecord(s.week(0)).inTalk, 5);
+    EXPECT_EQ(s.row(page, 0), s.date(0) + "\t5\tPekka Laine\tHalikko\t[\t]\t[\t]\t[\t]");
+    EXPECT_EQ(page.control(1079).text(), "Vaihda");
+    // The talk is held in the week itself: its previous occasions can be shown.
+    EXPECT_TRUE(page.control(5).visible());
+    EXPECT_EQ(page.control(5).text(), "Näytä edelliset - esitelmä 5");
+    page.press(5);
+    EXPECT_EQ(s.f.host.dialogsShown().back().templateId, 169);
+    // He spoke here before the week: his previous talks can be shown.
+    EXPECT_FALSE(page.control(3).visible());
+    s.plan(0, 2, s.pekka, s.halikko);
+    s.plan(1, 5, s.pekka, s.halikko);
+    page.select(kList, 1);
+    EXPECT_TRUE(page.control(3).visible());
+    EXPECT_EQ(page.control(3).text(), "Näytä edelliset - Pekka Laine");
+    page.press(3);
+    EXPECT_EQ(s.f.host.dialogsShown().back().templateId, 170);
+    // A week without a talk: no previous occasions.
+    page.select(kList, 2);
+    EXPECT_FALSE(page.control(5).visible());
+}
+
+// With neither speaker nor congregation the talk picker starts with the local needs only.
+TEST(LocalTalksPage, anEmptyWeeksTalkPickerStartsWithTheLocalNeeds) {
+    ScheduleFixture s;
+    s.doc().wishList.wanted.set(3);
+    CTabPage& page = s.open();
+    s.f.host.onChild<CTalkPicker>([&](CTalkPicker& picker) {
+        EXPECT_EQ(picker.caption(), s.doc().weekDateText(s.week(0) + 1, 2));
+        EXPECT_TRUE(picker.onlyLocalNeeds());
+        EXPECT_EQ(picker.listedTalks(), std::vector<int>{3});
+        choose(picker, picker.listId(), 3 - 1);
+    });
+    page.press(1077);
+    EXPECT_EQ(s.doc().weekRecord(s.week(0)).inTalk, 3);
 }
 
 TEST(LocalTalksPage, contactsAndAvailabilityOpenForTheWeeksSpeaker) {
