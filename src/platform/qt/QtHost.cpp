@@ -18,12 +18,14 @@
 #include <QUrl>
 
 #include "platform/Dialog.h"
+#include "platform/PropertySheet.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDialogView.h"
 #include "platform/qt/QtHelpWindow.h"
 #include "platform/qt/QtIcons.h"
+#include "platform/qt/QtPropertySheet.h"
 #include "resources/HelpTopics.h"
 #include "resources/StringTable.h"
 #include "resources/Strings.h"
@@ -143,6 +145,10 @@ int QtHost::runDialog(Dialog& dialog) {
     dialog.attach(*this);
     dialog.init();
     if (dialog.ended()) return dialog.result();
+    if (auto* sheet = dynamic_cast<PropertySheet*>(&dialog)) {
+        QtPropertySheetWindow window(*sheet, ownerWindow());
+        return window.exec();
+    }
     QtDialogWindow window(dialog, ownerWindow());
     window.setWindowIcon(programIcon());
     return window.exec();

@@ -1,0 +1,50 @@
+#pragma once
+
+// Running the built orvek-cli from a test, as a script runs it.
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+#include "support/TestSupport.h"
+
+namespace orvek::test {
+
+inline std::string quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+struct CliResult {
+    int exitCode = -1; // -1: killed by a signal (a crash)
+    std::string out;
+    std::string err;
+};
+
+// Runs the built orvek-cli with the arguments (already quoted as needed).
+inline CliResult runCli(const std::string& args) {
+    TempDir io("orvek-cli-io");
+    std::string cmd =
+        quote(ORVEK_CLI_PATH) + " " + args + " >" + quote((io / "out").string()) + " 2>" + quote((io / "err").string());
+    int status = std::system(cmd.c_str());
+    CliResult r;
+#ifdef _WIN32
+    r.exitCode = status;
+#else
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+    r.out = test::readText(io / "out");
+    r.err = test::readText(io / "err");
+    return r;
+}
+
+inline bool oneLine(const std::string& s) {
+    return s.size() > 1 && s.back() == '\n' && std::count(s.begin(), s.end(), '\n') == 1;
+}
+
+} // namespace orvek::test
