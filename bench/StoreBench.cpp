@@ -3,8 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <map>
 #include <memory>
 
 #include "DemoFolder.h"
@@ -30,16 +28,6 @@ void startUp(benchmark::State& state) {
     state.counters["brothers"] = static_cast<double>(brothers);
 }
 BENCHMARK(startUp)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-
-struct Loaded {
-    LocalFileSystem fs;
-    CliHost host;
-    std::unique_ptr<COvDoc> doc;
-    explicit Loaded(int scale) {
-        doc = std::make_unique<COvDoc>(fs, kClock, host, demoFolder(scale));
-        doc->startUp();
-    }
-};
 
 void sortBrothers(benchmark::State& state) {
     Loaded l(10);

@@ -12,10 +12,6 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
-
 #include "app/cli/CliHost.h"
 #include "app/cli/Demo.h"
 #include "app/cli/Session.h"
@@ -24,17 +20,13 @@
 #include "resources/StringTable.h"
 #include "store/Document.h"
 #include "store/Text.h"
+#include "cli/RunCli.h"
 #include "support/TestSupport.h"
-#include "cli/CliRun.h"
 
 namespace orvek {
 namespace {
 
 namespace fs = std::filesystem;
-using test::CliResult;
-using test::oneLine;
-using test::quote;
-using test::runCli;
 using test::TempDir;
 
 constexpr const char* kToday = "2026-12-11";
@@ -43,6 +35,11 @@ const CivilDate kTodayDate{2026, 12, 11};
 const int kDataFileIds[] = {datafile::speakers, datafile::cong,    datafile::circuit, datafile::hospital,
                             datafile::talk,     datafile::topic,   datafile::history, datafile::blackout,
                             datafile::wishlist, datafile::special, datafile::xtend};
+
+using test::CliResult;
+using test::oneLine;
+using test::quote;
+using test::runCli;
 
 std::map<std::string, std::vector<std::uint8_t>> folderContents(const fs::path& dir) {
     std::map<std::string, std::vector<std::uint8_t>> files;

@@ -8,7 +8,8 @@
 #include <sstream>
 
 #include "app/cli/CliHost.h"
-#include "cli/CliRun.h"
+#include "cli/RunCli.h"
+#include "support/TestSupport.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "store/Dates.h"

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     Commands commands;
     addDocumentCommands(app, common, commands);
     addPlanCommands(app, common, commands);
+    addPickCommands(app, common, commands);
 
     try {
         app.parse(argc, argv);

@@ -1,10 +1,7 @@
-#pragma once
-
-// Running the built orvek-cli from a test, as a script runs it.
+#include "cli/RunCli.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <string>
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -14,20 +11,13 @@
 
 namespace orvek::test {
 
-inline std::string quote(const std::string& s) {
+std::string quote(const std::string& s) {
     std::string out = "'";
     for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
 
-struct CliResult {
-    int exitCode = -1; // -1: killed by a signal (a crash)
-    std::string out;
-    std::string err;
-};
-
-// Runs the built orvek-cli with the arguments (already quoted as needed).
-inline CliResult runCli(const std::string& args) {
+CliResult runCli(const std::string& args) {
     TempDir io("orvek-cli-io");
     std::string cmd =
         quote(ORVEK_CLI_PATH) + " " + args + " >" + quote((io / "out").string()) + " 2>" + quote((io / "err").string());
@@ -38,12 +28,12 @@ inline CliResult runCli(const std::string& args) {
 #else
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
-    r.out = test::readText(io / "out");
-    r.err = test::readText(io / "err");
+    r.out = readText(io / "out");
+    r.err = readText(io / "err");
     return r;
 }
 
-inline bool oneLine(const std::string& s) {
+bool oneLine(const std::string& s) {
     return s.size() > 1 && s.back() == '\n' && std::count(s.begin(), s.end(), '\n') == 1;
 }
 
