@@ -410,6 +410,8 @@ void QtDialogView::makeList(Entry& e) {
         tree->header()->setStretchLastSection(true);
         tree->header()->setSectionsMovable(false);
         tree->header()->setSectionsClickable(false);
+        // Narrow tab columns (a closing bracket) keep their width.
+        tree->header()->setMinimumSectionSize(8);
         e.view = tree;
     } else {
         auto* list = new QListView(this);

@@ -145,13 +145,23 @@ int QtHost::runDialog(Dialog& dialog) {
     dialog.attach(*this);
     dialog.init();
     if (dialog.ended()) return dialog.result();
+    QWidget* owner = ownerWindow();
+    int result = IDCANCEL;
     if (auto* sheet = dynamic_cast<PropertySheet*>(&dialog)) {
-        QtPropertySheetWindow window(*sheet, ownerWindow());
-        return window.exec();
+        QtPropertySheetWindow window(*sheet, owner);
+        result = window.exec();
+    } else {
+        QtDialogWindow window(dialog, owner);
+        window.setWindowIcon(programIcon());
+        result = window.exec();
     }
-    QtDialogWindow window(dialog, ownerWindow());
-    window.setWindowIcon(programIcon());
-    return window.exec();
+    // The keys go back to the window that opened the dialog, even where no
+    // window manager hands the focus back.
+    if (owner && owner->isVisible()) {
+        owner->raise();
+        owner->activateWindow();
+    }
+    return result;
 }
 
 int QtHost::popupMenu(const std::vector<MenuItem>& items, Point at, const Dialog* owner) {

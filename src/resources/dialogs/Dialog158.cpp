@@ -12,7 +12,7 @@ DialogTemplate dialog158() {
         .controls =
             {
                 {.id = 1075, .kind = K::ListBox, .row = 0, .columnSpan = 4, .width = 128, .height = 26,
-                 .tabStops = {62, 95, 200, 320, 352, 360, 406, 414, 452},
+                 .tabStops = {62, 95, 200, 320, 352, 358, 404, 410, 448},
                  .columnTitles = {"Viikko", "Esitelmä", "Puhuja", "Seurakunta", "Kysytty", "", "Vahvistettu", "",
                                   "Muistutus", ""}},
                 {.id = 1091, .kind = K::Label, .row = 1, .column = 0, .width = 24},
