@@ -92,6 +92,26 @@ TEST(ScheduleSheet, cancelRestoresTheStoredFiles) {
     EXPECT_EQ(s.f.file(datafile::special), special);
 }
 
+// A failed write has shown its message; the sheet stays open with the changes, and Apply saves without closing.
+TEST(ScheduleSheet, aFailedSaveKeepsTheSheetOpen) {
+    ScheduleFixture s;
+    CTabPage& page = s.open();
+    page.mouse(1075, test::clickAt(2, 4));
+    s.f.fs.setReadOnly(true);
+    s.sheet->press(IDOK);
+    EXPECT_FALSE(s.sheet->ended());
+    ASSERT_FALSE(s.f.host.messages().empty());
+    EXPECT_NE(s.f.host.messages()[0].text.find("/data/history.dat"), std::string::npos);
+    EXPECT_NE(s.doc().weekRecord(s.week(2)).askedMark, 0);
+    s.f.fs.setReadOnly(false);
+    s.sheet->setModified(true);
+    s.sheet->press(PropertySheet::kApply);
+    EXPECT_FALSE(s.sheet->ended());
+    EXPECT_FALSE(s.sheet->control(PropertySheet::kApply).enabled());
+    s.f.start();
+    EXPECT_NE(s.doc().weekRecord(s.week(2)).askedMark, 0);
+}
+
 TEST(ScheduleSheet, theCloseBoxAsksForOkOrCancel) {
     ScheduleFixture s;
     s.open();
