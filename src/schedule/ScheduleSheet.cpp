@@ -16,10 +16,7 @@ namespace {
 
 using PageMaker = std::unique_ptr<PropertyPage> (*)(CTabSchedule&);
 
-template <class P>
-std::unique_ptr<PropertyPage> make(CTabSchedule& sheet) {
-    return std::make_unique<P>(sheet);
-}
+template <class P> std::unique_ptr<PropertyPage> make(CTabSchedule& sheet) { return std::make_unique<P>(sheet); }
 
 struct PageEntry {
     SheetPage kind;
@@ -127,8 +124,11 @@ void CTabSchedule::onCommand(int id) {
         doc_.reloadWeeksAndEvents();
         endDialog(IDCANCEL);
         break;
-    case kEditButton: editPopup(); break;
-    default: break;
+    case kEditButton:
+        editPopup();
+        break;
+    default:
+        break;
     }
 }
 

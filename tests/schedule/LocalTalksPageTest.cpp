@@ -22,8 +22,7 @@ constexpr int kList = 1075;
 constexpr int kAsked = 4, kConfirmed = 6, kReminder = 8; // the mark columns
 
 // Selects the row whose item data is `data` and presses OK.
-template <class Picker>
-void choose(Picker& picker, int list, std::intptr_t data) {
+template <class Picker> void choose(Picker& picker, int list, std::intptr_t data) {
     const Control& c = picker.control(list);
     for (int r = 0; r < c.count(); ++r)
         if (c.itemData(r) == data) {
@@ -101,15 +100,14 @@ TEST(LocalTalksPage, unavailableAndBusySpeakers) {
     EXPECT_FALSE(page.control(1127).visible()) << "the availability button replaces the legend";
 
     page.select(kList, 1);
-    EXPECT_EQ(page.control(1148).text(), "# Ajoitus ei ole mahdollinen - " +
-                                             s.doc().weekDateText(s.week(1) + 1, 8) + " - Vieraileva puhuja - Puhuja");
+    EXPECT_EQ(page.control(1148).text(), "# Ajoitus ei ole mahdollinen - " + s.doc().weekDateText(s.week(1) + 1, 8) +
+                                             " - Vieraileva puhuja - Puhuja");
     EXPECT_FALSE(page.control(4).visible());
     EXPECT_TRUE(page.control(1127).visible());
     EXPECT_EQ(page.control(1127).text(), "( * = Puhuja ei ole käytettävissä! )");
 
     page.select(kList, 2);
     EXPECT_EQ(page.control(1148).text(), "# Ajoitus ei ole mahdollinen");
-
 }
 
 TEST(LocalTalksPage, buttonsFollowTheSelectedWeek) {
@@ -291,9 +289,8 @@ TEST(LocalTalksPage, theFinderChoosesTheCongregation) {
         finder.select(1097, 0);
         finder.press(1098);
     });
-    s.f.host.onChild<CSpeakerPicker>([&](CSpeakerPicker& picker) {
-        choose(picker, 1096, static_cast<std::intptr_t>(s.doc().findBrother(s.olli)));
-    });
+    s.f.host.onChild<CSpeakerPicker>(
+        [&](CSpeakerPicker& picker) { choose(picker, 1096, static_cast<std::intptr_t>(s.doc().findBrother(s.olli))); });
     page.press(1079);
     EXPECT_EQ(s.doc().weekRecord(s.week(0)).inSpeaker, s.olli);
     EXPECT_EQ(s.doc().weekRecord(s.week(0)).inSpeakerCongregation, s.halikko);

@@ -16,9 +16,8 @@ TEST(ScheduleSheet, pageOrderFollowsTheSettings) {
     using P = SheetPage;
     s.scheduleHospitality = 1;
     s.scheduleReaders = 1;
-    EXPECT_EQ(CTabSchedule::pageOrder(s),
-              (std::vector<P>{P::summary, P::localTalks, P::chairmen, P::hospitality, P::readers, P::outgoing,
-                              P::specialEvents}));
+    EXPECT_EQ(CTabSchedule::pageOrder(s), (std::vector<P>{P::summary, P::localTalks, P::chairmen, P::hospitality,
+                                                          P::readers, P::outgoing, P::specialEvents}));
     s.scheduleHospitality = 0;
     EXPECT_EQ(CTabSchedule::pageIndex(P::readers, s), 3);
     EXPECT_EQ(CTabSchedule::pageIndex(P::outgoing, s), 4);
