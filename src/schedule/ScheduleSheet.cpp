@@ -85,6 +85,7 @@ int CTabSchedule::positionOf(SheetPage page) const {
 
 void CTabSchedule::onInit() {
     setText(IDCANCEL, std::string(stringText(sid::cancelWord)));
+    setText(kEditButton, std::string(stringText(sid::editWord)));
     PropertySheet::onInit();
 }
 
