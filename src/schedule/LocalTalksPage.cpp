@@ -317,12 +317,6 @@ void CTabPage::onCommand(int id) {
     }
 }
 
-std::string CTabPage::weekCaption(const WeekRecord& w, bool withTalk) const {
-    std::string caption = doc_.weekDateText(selectedWeek() + 1, 2);
-    if (withTalk && w.inTalk != 0) caption += " - " + word(sid::talkWord) + " " + doc_.talkNumberText(w.inTalk);
-    return caption;
-}
-
 void CTabPage::pickTalk() {
     const int week = selectedWeek();
     WeekRecord w = doc_.weekRecord(week);
@@ -351,7 +345,8 @@ void CTabPage::pickSpeaker() {
     const int week = selectedWeek();
     WeekRecord w = doc_.weekRecord(week);
     SpeakerPickerOptions options;
-    options.caption = weekCaption(w, true);
+    options.caption = doc_.weekDateText(week + 1, 2);
+    if (w.inTalk != 0) options.caption += " - " + word(sid::talkWord) + " " + doc_.talkNumberText(w.inTalk);
     options.talkFilter = w.inTalk;
     options.currentSpeaker = w.inSpeaker;
     options.weekIndex = week;
