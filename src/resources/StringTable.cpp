@@ -685,6 +685,7 @@ constexpr StringEntry kStrings[] = {
     {50215, "puheenjohtaja"},
     {50216, "lukija"},
     {50217, "Ole hyvä ja lisää veljen sukunimi."},
+    {50400, "Viikko ei ole tallennettavalla aikavälillä, sitä ei voi muuttaa"},
 
     // Texts of the reports.
     {50600, "to"},

@@ -123,6 +123,23 @@ constexpr int chairmanRoleName = 50215;      // "puheenjohtaja" (brother list, r
 constexpr int readerRoleName = 50216;        // "lukija" (brother list, role 7)
 constexpr int enterLastName = 50217;         // the brother form's empty last name
 
+// Texts of the schedule sheet and its pages.
+constexpr int exchangeWord = 1002;           // "Vaihda"
+constexpr int cancelExchange = 1003;         // "Peruuta vaihto"
+constexpr int editWord = 1004;               // "Muokkaa"
+constexpr int chooseCongregation = 1011;     // "Valitse seurakunta"
+constexpr int clearChoices = 1012;           // "Poista valinnat"
+constexpr int exchangePrompt = 1013;         // "Valitse puhuja vaihtaaksesi %1:n tai -> "
+constexpr int otherEventLabel = 1014;        // "Erikoistapahtumat"
+constexpr int firstAssignmentName = 1035;    // 1035 + AssignmentType: 1036..1039
+constexpr int scheduleSheetCaption = 1082;   // "Ajoitusnäkymä"
+constexpr int conventionLabel = 1117;        // "Konventti"
+constexpr int overseerVisitLabel = 1118;     // "KV Vierailu"
+constexpr int scheduleConflict = 1162;       // "# Ajoitus ei ole mahdollinen"
+constexpr int chooseOkOrCancel = 1294;       // the sheet's close box
+constexpr int congregationsWord = 1295;      // "Seurakunnat"
+constexpr int weekOutsideWindow = 50400;     // a week list's row that cannot be stored
+
 // Texts of the speaker and talk pickers and the history views.
 constexpr int pickTalkOf = 1016;            // "Poimi esitelmä  "
 constexpr int talkLastGiven = 1066;         // "pidetty:"

@@ -38,11 +38,6 @@ public:
     bool isEnabled(int command) const;
     // Gives a command (from the menu, toolbar, panel or an accelerator).
     void execute(int command);
-    // A panel button's command; the scheduling buttons open the schedule
-    // sheet on their page.
-    void executeFromPanel(int command, int schedulePage);
-    // Opens the schedule sheet on a page (installed by the scheduling pages).
-    void setScheduleSheetOpener(std::function<void(int page)> open) { openSheet_ = std::move(open); }
 
     // The main-menu panel (dialog 143), shown while no report is shown.
     CMainPanel& panel();
@@ -89,6 +84,8 @@ private:
     void routeBuiltInCommands();
     // The commands of the reference data (congregations, brothers, talks, …).
     void routeReferenceData();
+    // The scheduling commands: the schedule sheet on their page.
+    void routeSchedule();
     // The speaker and talk histories.
     void routeHistoryViews();
     // The commands of the exchange (export, import, backup, restore).
@@ -104,7 +101,6 @@ private:
     std::map<int, Route> routes_;
     std::function<void()> refresh_;
     std::function<void()> close_;
-    std::function<void(int)> openSheet_;
 };
 
 } // namespace orvek

@@ -56,6 +56,7 @@ void printJson(const nlohmann::json& value);
 
 // The families. Add one line to main.cpp for a new family.
 void addDocumentCommands(CLI::App& app, Common& common, Commands& commands); // dump, summary, demo
+void addPlanCommands(CLI::App& app, Common& common, Commands& commands);     // plan
 void addPickCommands(CLI::App& app, Common& common, Commands& commands);     // pick-talk, pick-speaker, history
 // export-congregation, import-congregation, backup, restore
 void addExchangeCommands(CLI::App& app, Common& common, Commands& commands);

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     Common common;
     Commands commands;
     addDocumentCommands(app, common, commands);
+    addPlanCommands(app, common, commands);
     addPickCommands(app, common, commands);
     addExchangeCommands(app, common, commands);
 #ifdef ORVEK_CLI_REPORTS

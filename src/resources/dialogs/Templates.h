@@ -20,6 +20,7 @@
     X(147)                        \
     X(154)                        \
     X(157)                        \
+    X(158)                        \
     X(162)                        \
     X(164)                        \
     X(169)                        \
@@ -29,7 +30,8 @@
     X(181)                        \
     X(182)                        \
     X(183)                        \
-    X(185)
+    X(185)                        \
+    X(1082)
 
 namespace orvek::dialogs {
 #define ORVEK_DECLARE_TEMPLATE(n) DialogTemplate dialog##n();
