@@ -43,6 +43,25 @@ constexpr int cancelWord = 1260;          // "Peruuta"
 constexpr int servantAbbreviation = 1272; // "MS"
 constexpr int untilFurtherNotice = 1300;  // "Ei käytettävissä toistaiseksi"
 
+// Duties, special events and the summary of the schedule sheet.
+constexpr int otherEventLabel = 1014;     // "Erikoistapahtumat"
+constexpr int firstAssignmentName = 1035; // + AssignmentType: 1036 .. 1039
+constexpr int chairmanWord = 1038;        // "Puheenjohtaja"
+constexpr int readerWord = 1039;          // "Lukija"
+constexpr int autoChoiceButton = 1075;    // "Automaattinen valinta "
+constexpr int clearButton = 1076;         // "Tyhjennä "
+constexpr int chooseWeekPlease = 1085;    // "Ole hyvä ja valitse viikko"
+constexpr int chooseWeekEntry = 1086;     // "Valitse viikko"
+constexpr int chooseEventPlease = 1087;   // "Ole hyvä ja valitse tapahtuma"
+constexpr int eventChangesIntro = 1088;   // %1 title, %2 date
+constexpr int cancelLocalTalk = 1089;     // "* Peruuta paikallinen puhuja %1 *"
+constexpr int cancelChairman = 1090;
+constexpr int cancelHospitality = 1091;
+constexpr int cancelReader = 1092;
+constexpr int eventChangesOutro = 1094;   // "Napsauta OK hyväksyäksesi muutokset ..."
+constexpr int conventionLabel = 1117;     // "Konventti"
+constexpr int overseerVisitLabel = 1118;  // "KV Vierailu"
+
 // Settings sections and keys.
 constexpr int keyDayFirst = 1034;
 constexpr int keyReaders = 1042;

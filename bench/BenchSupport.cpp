@@ -1,0 +1,34 @@
+#include "BenchSupport.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "app/cli/Demo.h"
+
+namespace orvek::bench {
+
+const FixedClock kClock({2026, 12, 11});
+
+const std::filesystem::path& demoFolder(int scale) {
+    static std::map<int, std::filesystem::path> folders;
+    auto it = folders.find(scale);
+    if (it != folders.end()) return it->second;
+    auto dir = std::filesystem::temp_directory_path() / ("orvek-bench-" + std::to_string(scale));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    LocalFileSystem fs;
+    CliHost host;
+    COvDoc doc(fs, kClock, host, dir);
+    doc.startUp();
+    std::string error;
+    if (!writeDemo(doc, {scale, 1}, error)) throw std::runtime_error(error);
+    return folders.emplace(scale, dir).first->second;
+}
+
+Loaded::Loaded(int scale) {
+    doc = std::make_unique<COvDoc>(fs, kClock, host, demoFolder(scale));
+    doc->startUp();
+}
+
+} // namespace orvek::bench
