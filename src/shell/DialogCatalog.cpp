@@ -14,6 +14,7 @@
 #include "refdata/TalkList.h"
 #include "refdata/TopicList.h"
 #include "refdata/UnavailableWeeks.h"
+#include "schedule/EventDlg.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
@@ -57,6 +58,7 @@ const std::vector<DialogCatalogEntry>& dialogCatalog() {
         entryWith<CUnavailableWeeks>(154, "CUnavailableWeeks", 0, false, false),
         entryWith<CContacts>(172, "CContacts", 0, 0),
         entryWith<CMapDlg>(183, "CMapDlg", std::string()),
+        entryWith<CEventDlg>(174, "CEventDlg", SpecialEventRecord{}, true),
         {143, "CMainPanel",
          [](COvDoc& doc, Host& host, const std::function<void(Dialog&)>& use) {
              MainFrame frame(doc, host);

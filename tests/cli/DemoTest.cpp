@@ -12,13 +12,10 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
-
 #include "app/cli/CliHost.h"
 #include "app/cli/Demo.h"
 #include "app/cli/Session.h"
+#include "cli/CliRunner.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "resources/StringTable.h"
@@ -31,66 +28,22 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TempDir;
-
-constexpr const char* kToday = "2026-12-11";
-const CivilDate kTodayDate{2026, 12, 11};
+using test::CliResult;
+using test::Loaded;
+using test::oneLine;
+using test::quote;
+using test::runCli;
+constexpr const char* kToday = test::kCliToday;
 
 const int kDataFileIds[] = {datafile::speakers, datafile::cong,    datafile::circuit, datafile::hospital,
                             datafile::talk,     datafile::topic,   datafile::history, datafile::blackout,
                             datafile::wishlist, datafile::special, datafile::xtend};
-
-std::string quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-struct CliResult {
-    int exitCode = -1; // -1: killed by a signal (a crash)
-    std::string out;
-    std::string err;
-};
-
-// Runs the built orvek-cli with the arguments (already quoted as needed).
-CliResult runCli(const std::string& args) {
-    TempDir io("orvek-cli-io");
-    std::string cmd =
-        quote(ORVEK_CLI_PATH) + " " + args + " >" + quote((io / "out").string()) + " 2>" + quote((io / "err").string());
-    int status = std::system(cmd.c_str());
-    CliResult r;
-#ifdef _WIN32
-    r.exitCode = status;
-#else
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
-    r.out = test::readText(io / "out");
-    r.err = test::readText(io / "err");
-    return r;
-}
-
-bool oneLine(const std::string& s) {
-    return s.size() > 1 && s.back() == '\n' && std::count(s.begin(), s.end(), '\n') == 1;
-}
 
 std::map<std::string, std::vector<std::uint8_t>> folderContents(const fs::path& dir) {
     std::map<std::string, std::vector<std::uint8_t>> files;
     for (const auto& e : fs::directory_iterator(dir)) files[e.path().filename().string()] = *test::readBytes(e.path());
     return files;
 }
-
-// A fresh document started on a folder, as the program would open it.
-struct Loaded {
-    LocalFileSystem fs;
-    FixedClock clock{kTodayDate};
-    std::ostringstream messages;
-    CliHost host{messages};
-    std::unique_ptr<COvDoc> doc;
-    explicit Loaded(const fs::path& dir) {
-        doc = std::make_unique<COvDoc>(fs, clock, host, dir);
-        EXPECT_TRUE(doc->startUp());
-        EXPECT_TRUE(doc->tablesReady());
-    }
-};
 
 // The folders the tests share, each generated when a test first asks for it
 // (ctest runs every test in a process of its own).
@@ -528,7 +481,7 @@ TEST(DemoInProcess, refusesADocumentThatAlreadyHoldsData) {
     {
         Session s;
         std::string error;
-        ASSERT_TRUE(s.open(dir.path(), kTodayDate, error)) << error;
+        ASSERT_TRUE(s.open(dir.path(), test::kCliTodayDate, error)) << error;
         ASSERT_TRUE(writeDemo(*s.doc, DemoOptions{}, error)) << error;
         EXPECT_FALSE(writeDemo(*s.doc, DemoOptions{}, error));
         EXPECT_FALSE(error.empty());
@@ -543,7 +496,7 @@ TEST(DemoInProcess, refusesAScaleOutOfRange) {
     TempDir dir("orvek-demo-scale");
     Session s;
     std::string error;
-    ASSERT_TRUE(s.open(dir.path(), kTodayDate, error)) << error;
+    ASSERT_TRUE(s.open(dir.path(), test::kCliTodayDate, error)) << error;
     EXPECT_FALSE(writeDemo(*s.doc, DemoOptions{0, 1}, error));
     EXPECT_FALSE(writeDemo(*s.doc, DemoOptions{101, 1}, error));
     EXPECT_TRUE(s.doc->brothers.empty());

@@ -56,5 +56,6 @@ void printJson(const nlohmann::json& value);
 
 // The families. Add one line to main.cpp for a new family.
 void addDocumentCommands(CLI::App& app, Common& common, Commands& commands); // dump, summary, demo
+void addDutyCommands(CLI::App& app, Common& common, Commands& commands);     // fill, status, event
 
 } // namespace orvek::cli

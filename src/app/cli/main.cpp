@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     Common common;
     Commands commands;
     addDocumentCommands(app, common, commands);
+    addDutyCommands(app, common, commands);
 
     try {
         app.parse(argc, argv);

@@ -21,6 +21,7 @@
     X(154)                        \
     X(164)                        \
     X(172)                        \
+    X(174)                        \
     X(183)
 
 namespace orvek::dialogs {
