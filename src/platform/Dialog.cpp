@@ -160,7 +160,7 @@ void Dialog::mouse(int id, const MouseEvent& e) { onMouse(id, e); }
 
 void Dialog::paint(int id, Canvas& canvas, const Rect& area) { onPaint(id, canvas, area); }
 
-void Dialog::close() { onCommand(IDCANCEL); }
+void Dialog::close() { onClose(); }
 
 // ---- shorthands ----
 

@@ -32,6 +32,7 @@ struct MouseEvent {
     Point position;  // in the control's client pixels
     int row = -1;    // list: the row under the pointer, -1 = none
     bool right = false; // the right button
+    int column = -1; // list with tab stops: the tab column under the pointer, -1 = none
 };
 
 // A dialog model: a caption and the controls of its template, with the
@@ -108,7 +109,7 @@ public:
     void spin(int id, int delta);
     void mouse(int id, const MouseEvent& e);
     void paint(int id, Canvas& canvas, const Rect& area);
-    // The close box: as the Cancel button.
+    // The close box (onClose: as the Cancel button unless a dialog says otherwise).
     void close();
 
 protected:
@@ -117,6 +118,7 @@ protected:
     virtual void onCommand(int id);
     virtual void onOK() { endDialog(IDOK); }
     virtual void onCancel() { endDialog(IDCANCEL); }
+    virtual void onClose() { onCommand(IDCANCEL); }
     virtual void onSelectionChange(int) {}
     virtual void onDoubleClick(int) {}
     virtual void onEditChange(int) {}

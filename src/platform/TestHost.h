@@ -4,11 +4,13 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/Dialog.h"
 #include "platform/Host.h"
+#include "platform/PropertySheet.h"
 #include "platform/RecordingCanvas.h"
 
 namespace orvek {
@@ -33,6 +35,17 @@ public:
     // ---- Dialog under test ----
     // Attaches a dialog and runs its onInit, without a modal loop.
     void open(Dialog& dialog);
+
+    // ---- Property sheets ----
+    // Shows page `index` of an open sheet, as a click on its tab does (the
+    // page is made on its first display), and returns it as its class.
+    template <class T>
+    T& showPage(PropertySheet& sheet, int index) {
+        sheet.setActivePage(index);
+        T* page = sheet.pageAs<T>(index);
+        if (!page) throw std::logic_error("page " + std::to_string(index) + " is not of the class asked for");
+        return *page;
+    }
 
     // ---- Message boxes ----
     int messageBox(const MessageBoxSpec& spec) override;

@@ -683,6 +683,7 @@ constexpr StringEntry kStrings[] = {
     {50215, "puheenjohtaja"},
     {50216, "lukija"},
     {50217, "Ole hyvä ja lisää veljen sukunimi."},
+    {50400, "Viikko ei ole tallennettavalla aikavälillä, sitä ei voi muuttaa"},
 
     // Prompts of the framework commands (print, exit, help, About).
     {57606, "Valitse tulostin ja sen asetukset\nTulostimen asetukset"},

@@ -44,8 +44,6 @@ constexpr int servantAbbreviation = 1272; // "MS"
 constexpr int untilFurtherNotice = 1300;  // "Ei käytettävissä toistaiseksi"
 
 // Duties, special events and the summary of the schedule sheet.
-constexpr int otherEventLabel = 1014;     // "Erikoistapahtumat"
-constexpr int firstAssignmentName = 1035; // + AssignmentType: 1036 .. 1039
 constexpr int chairmanWord = 1038;        // "Puheenjohtaja"
 constexpr int readerWord = 1039;          // "Lukija"
 constexpr int autoChoiceButton = 1075;    // "Automaattinen valinta "
@@ -59,8 +57,6 @@ constexpr int cancelChairman = 1090;
 constexpr int cancelHospitality = 1091;
 constexpr int cancelReader = 1092;
 constexpr int eventChangesOutro = 1094;   // "Napsauta OK hyväksyäksesi muutokset ..."
-constexpr int conventionLabel = 1117;     // "Konventti"
-constexpr int overseerVisitLabel = 1118;  // "KV Vierailu"
 
 // Settings sections and keys.
 constexpr int keyDayFirst = 1034;
@@ -140,5 +136,46 @@ constexpr int chooseWord = 50212;            // "Valitse"
 constexpr int chairmanRoleName = 50215;      // "puheenjohtaja" (brother list, role 6)
 constexpr int readerRoleName = 50216;        // "lukija" (brother list, role 7)
 constexpr int enterLastName = 50217;         // the brother form's empty last name
+
+// Texts of the schedule sheet and its pages.
+constexpr int exchangeWord = 1002;           // "Vaihda"
+constexpr int cancelExchange = 1003;         // "Peruuta vaihto"
+constexpr int editWord = 1004;               // "Muokkaa"
+constexpr int chooseCongregation = 1011;     // "Valitse seurakunta"
+constexpr int clearChoices = 1012;           // "Poista valinnat"
+constexpr int exchangePrompt = 1013;         // "Valitse puhuja vaihtaaksesi %1:n tai -> "
+constexpr int otherEventLabel = 1014;        // "Erikoistapahtumat"
+constexpr int firstAssignmentName = 1035;    // 1035 + AssignmentType: 1036..1039
+constexpr int scheduleSheetCaption = 1082;   // "Ajoitusnäkymä"
+constexpr int conventionLabel = 1117;        // "Konventti"
+constexpr int overseerVisitLabel = 1118;     // "KV Vierailu"
+constexpr int scheduleConflict = 1162;       // "# Ajoitus ei ole mahdollinen"
+constexpr int chooseOkOrCancel = 1294;       // the sheet's close box
+constexpr int congregationsWord = 1295;      // "Seurakunnat"
+constexpr int weekOutsideWindow = 50400;     // a week list's row that cannot be stored
+
+// Texts of the speaker and talk pickers and the history views.
+constexpr int pickTalkOf = 1016;            // "Poimi esitelmä  "
+constexpr int talkLastGiven = 1066;         // "pidetty:"
+constexpr int allTalks = 1067;              // "Kaikki esitelmät"
+constexpr int allTopicKinds = 1051;         // "Kaikki aihetyypit"
+constexpr int allCongregations = 1072;      // "Kaikki seurakunnat"
+constexpr int congregationsInCircuit = 1073; // "Seurakunnat kierroksella %1"
+constexpr int showPreviousTalk = 1077;      // "Näytä edelliset - esitelmä %1"
+constexpr int showPreviousOf = 1078;        // "Näytä edelliset - %1"
+constexpr int previousWord = 1079;          // "Edelliset"
+constexpr int showAvailabilityOf = 1080;    // "Näytä saatavuus - %1"
+constexpr int notAvailable = 1081;          // "%1 ei ole käytettävissä"
+constexpr int firstTimeFilter = 1083;       // "Ei nykyisessä aikataulussa"
+constexpr int visitingHistoryCaption = 1138; // "Vierailevien esitelmähistoria"
+constexpr int allSpeakers = 1140;           // "Kaikki puhujat"
+constexpr int atWord = 1160;                // "at"
+constexpr int previousTalksCaption = 1178;  // "Edelliset puheet"
+constexpr int priorityHigh = 1179;          // "Erittäin tärkeä"
+constexpr int priorityMedium = 1180;        // "Tärkeä"
+constexpr int priorityLow = 1181;           // "Vähemmän tärkeä"
+constexpr int visitingMark = 1182;          // "  ( Vierailevat )"
+constexpr int firstLookBackFilter = 1266;   // 1266..1271 "Ei viimeisinä 6 Kuukautena" ..
+constexpr int allWord = 1277;               // "Kaikki"
 
 } // namespace orvek::sid

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "schedule/SpecialEvents.h"
+#include "schedule/WeekRows.h"
 #include "store/Document.h"
 
 namespace orvek {
@@ -204,7 +204,7 @@ int firstRowToFill(const COvDoc& doc, Duty d, int first, int rows) {
 std::string readerText(const COvDoc& doc, int weekIndex) {
     WeekRecord w = doc.weekRecord(weekIndex);
     if (w.reader != 0) return doc.brotherNameByNumber(w.reader, false);
-    if (weekClosedFor(w.flags, Duty::reader)) return eventLabel(w.flags);
+    if (weekClosedFor(w.flags, Duty::reader)) return weekEventLabel(w.flags);
     return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include "resources/StringTable.h"
 #include "resources/Strings.h"
+#include "schedule/WeekRows.h"
 #include "store/Document.h"
 #include "store/Text.h"
 
@@ -39,25 +40,10 @@ std::uint16_t defaultKeepBits(EventType t) {
     return t == EventType::overseerVisit ? weekflag::keepChairman | weekflag::keepHospitality : 0;
 }
 
-int eventLabelId(EventType t) {
-    switch (t) {
-    case EventType::convention: return sid::conventionLabel;
-    case EventType::overseerVisit: return sid::overseerVisitLabel;
-    case EventType::other: return sid::otherEventLabel;
-    case EventType::none: break;
-    }
-    return 0;
-}
-
-std::string eventLabel(std::uint16_t flags) {
-    int id = eventLabelId(eventTypeOf(flags));
-    return id ? std::string(stringText(id)) : std::string();
-}
-
 void chooseEventType(SpecialEventRecord& e, EventType t) {
     constexpr std::uint16_t typeAndKeepBits = weekflag::eventBits;
     e.flags = static_cast<std::uint16_t>((e.flags & ~typeAndKeepBits) | eventBit(t) | defaultKeepBits(t));
-    e.title = eventLabelId(t) ? std::string(stringText(eventLabelId(t))) : std::string();
+    e.title = weekEventLabel(eventBit(t));
 }
 
 int firstEventWeek(const COvDoc& doc) { return doc.currentWeek; }

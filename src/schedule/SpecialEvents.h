@@ -28,14 +28,10 @@ std::uint16_t eventBit(EventType t);
 // the type is chosen.
 std::uint16_t offeredKeepBits(EventType t);
 std::uint16_t defaultKeepBits(EventType t);
-// The string of the type's default title, also the week label of its event:
-// "Konventti", "KV Vierailu", "Erikoistapahtumat"; 0 for none.
-int eventLabelId(EventType t);
-// The label of the event bit among a week's flags; empty without one.
-std::string eventLabel(std::uint16_t flags);
 
 // Choosing a type in the event dialog: the type's bit, its default keep bits
-// and its default title replace the record's.
+// and its default title (the week label of the type: "Konventti",
+// "KV Vierailu", "Erikoistapahtumat") replace the record's.
 void chooseEventType(SpecialEventRecord& e, EventType t);
 
 // The weeks the event dialog offers: the 104 weeks after the current week

@@ -15,6 +15,8 @@
 #include "refdata/TopicList.h"
 #include "refdata/UnavailableWeeks.h"
 #include "schedule/EventDlg.h"
+#include "schedule/LocalTalksPage.h"
+#include "schedule/ScheduleSheet.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
@@ -55,6 +57,13 @@ const std::vector<DialogCatalogEntry>& dialogCatalog() {
         entryWith<CCircuitList>(144, "CCircuitList", false, 0),
         entryWith<CTalkEdit>(145, "CTalkEdit", std::vector<int>{0}, 0),
         entry<CTopicList>(146, "CTopicList"),
+        {158, "CTabPage",
+         [](COvDoc& doc, Host&, const std::function<void(Dialog&)>& use) {
+             CTabSchedule sheet(doc, 1);
+             CTabPage page(sheet);
+             use(page);
+         }},
+        entryWith<CTabSchedule>(1082, "CTabSchedule", 1, CTabSchedule::CommandSender{}),
         entryWith<CUnavailableWeeks>(154, "CUnavailableWeeks", 0, false, false),
         entryWith<CContacts>(172, "CContacts", 0, 0),
         entryWith<CMapDlg>(183, "CMapDlg", std::string()),

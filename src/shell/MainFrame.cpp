@@ -13,34 +13,10 @@
 
 namespace orvek {
 
-namespace {
-
-// The schedule sheet's page of each scheduling command.
-int sheetPageOf(int command, const Settings& s) {
-    switch (command) {
-    case cmd::summary: return 0;
-    case cmd::localTalks: return 1;
-    case cmd::chairmen: return 2;
-    case cmd::hospitality: return s.scheduleHospitality ? 3 : -1;
-    case cmd::readers: return s.scheduleReaders ? (s.scheduleHospitality ? 4 : 3) : -1;
-    case cmd::outgoing: return 3 + (s.scheduleHospitality ? 1 : 0) + (s.scheduleReaders ? 1 : 0);
-    default: return -1;
-    }
-}
-
-bool isSheetCommand(int command) {
-    switch (command) {
-    case cmd::summary: case cmd::localTalks: case cmd::chairmen: case cmd::hospitality: case cmd::readers:
-    case cmd::outgoing: return true;
-    default: return false;
-    }
-}
-
-} // namespace
-
 MainFrame::MainFrame(COvDoc& doc, Host& host) : doc_(doc), host_(host) {
     routeBuiltInCommands();
     routeReferenceData();
+    routeSchedule();
     panel_ = std::make_unique<CMainPanel>(*this);
     panel_->attach(host_);
     panel_->init();
@@ -82,12 +58,6 @@ void MainFrame::route(int command, Handler handler, std::function<bool()> enable
 }
 
 bool MainFrame::isEnabled(int command) const {
-    if (isSheetCommand(command)) {
-        if (!openSheet_) return false;
-        if (command == cmd::hospitality && !doc_.settings.scheduleHospitality) return false;
-        if (command == cmd::readers && !doc_.settings.scheduleReaders) return false;
-        return true;
-    }
     auto it = routes_.find(command);
     if (it == routes_.end()) return false;
     return !it->second.enabled || it->second.enabled();
@@ -95,21 +65,7 @@ bool MainFrame::isEnabled(int command) const {
 
 void MainFrame::execute(int command) {
     if (!isEnabled(command)) return;
-    if (isSheetCommand(command)) {
-        openSheet_(sheetPageOf(command, doc_.settings));
-        refreshViews();
-        return;
-    }
     routes_.at(command).run();
-}
-
-void MainFrame::executeFromPanel(int command, int schedulePage) {
-    if (schedulePage >= 0 && openSheet_) {
-        openSheet_(schedulePage);
-        refreshViews();
-        return;
-    }
-    execute(command);
 }
 
 CMainPanel& MainFrame::panel() { return *panel_; }

@@ -37,11 +37,6 @@ public:
     bool isEnabled(int command) const;
     // Gives a command (from the menu, toolbar, panel or an accelerator).
     void execute(int command);
-    // A panel button's command; the scheduling buttons open the schedule
-    // sheet on their page.
-    void executeFromPanel(int command, int schedulePage);
-    // Opens the schedule sheet on a page (installed by the scheduling pages).
-    void setScheduleSheetOpener(std::function<void(int page)> open) { openSheet_ = std::move(open); }
 
     // The main-menu panel (dialog 143), shown while no report is shown.
     CMainPanel& panel();
@@ -80,6 +75,8 @@ private:
     void routeBuiltInCommands();
     // The commands of the reference data (congregations, brothers, talks, …).
     void routeReferenceData();
+    // The scheduling commands: the schedule sheet on their page.
+    void routeSchedule();
 
     COvDoc& doc_;
     Host& host_;
@@ -87,7 +84,6 @@ private:
     std::map<int, Route> routes_;
     std::function<void()> refresh_;
     std::function<void()> close_;
-    std::function<void(int)> openSheet_;
     bool showsReport_ = false;
     bool printing_ = false;
 };

@@ -62,17 +62,6 @@ int CMainPanel::commandOf(int button) {
     }
 }
 
-int CMainPanel::schedulePage(int button) const {
-    const Settings& s = frame_.document().settings;
-    switch (button) {
-    case 117: return 0;
-    case 115: return 1;
-    case 124: return 3 + (s.scheduleHospitality ? 1 : 0) + (s.scheduleReaders ? 1 : 0);
-    case 127: return s.scheduleHospitality ? 4 : 3;
-    default: return -1;
-    }
-}
-
 void CMainPanel::onInit() { updateButtons(); }
 
 void CMainPanel::updateButtons() {
@@ -107,7 +96,7 @@ void CMainPanel::onCommand(int id) {
     } else if (!popupItems(id).empty()) {
         popup(id);
     } else if (int c = commandOf(id)) {
-        frame_.executeFromPanel(c, schedulePage(id));
+        frame_.execute(c);
     }
     updateButtons();
 }

@@ -16,8 +16,6 @@ public:
     void updateButtons();
     // The command a button runs (0 for the pop-up buttons and the exit).
     static int commandOf(int button);
-    // The page of the schedule sheet a scheduling button opens.
-    int schedulePage(int button) const;
 
 protected:
     void onInit() override;

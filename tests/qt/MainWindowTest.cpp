@@ -160,13 +160,10 @@ TEST_F(MainWindowTest, thePanelShowsTheModelsButtons) {
         EXPECT_EQ(panel->widgetOf(id)->isEnabled(), frame->panel().control(id).enabled()) << id;
     EXPECT_FALSE(panel->widgetOf(121)->isEnabled()) << "fewer than two congregations";
     // The model's refresh brings the panel up to date.
-    frame->setScheduleSheetOpener([](int) {});
-    f.doc->settings.scheduleHospitality = true;
+    f.addCongregation("Aura");
+    f.addCongregation("Halikko");
     frame->refreshViews();
-    EXPECT_TRUE(panel->widgetOf(126)->isEnabled());
-    f.doc->settings.scheduleHospitality = false;
-    frame->refreshViews();
-    EXPECT_FALSE(panel->widgetOf(126)->isEnabled());
+    EXPECT_TRUE(panel->widgetOf(121)->isEnabled());
 }
 
 TEST_F(MainWindowTest, closingAsksTheModel) {

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "schedule/Duties.h"
-#include "schedule/ScheduleFixture.h"
+#include "schedule/DutyFixture.h"
 #include "store/Document.h"
 
 namespace orvek {
 namespace {
 
-using test::ScheduleFixture;
+using test::DutyFixture;
 
-struct Duties : ::testing::Test, ScheduleFixture {
+struct Duties : ::testing::Test, DutyFixture {
     // Week index of list row r (row 0 = firstShownWeek - 1).
     int row(int r) const { return f.doc->firstShownWeek - 1 + r; }
     std::vector<int> holders(Duty d, int from, int count) {

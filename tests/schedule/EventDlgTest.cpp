@@ -4,18 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "schedule/EventDlg.h"
-#include "schedule/ScheduleFixture.h"
+#include "schedule/DutyFixture.h"
 #include "store/Document.h"
 
 namespace orvek {
 namespace {
 
-using test::ScheduleFixture;
+using test::DutyFixture;
 
 constexpr int kWeeks = 1037, kConvention = 1114, kOverseer = 1113, kOther = 1115;
 constexpr int kKeepChairman = 1122, kKeepHospitality = 1123, kKeepReader = 1124, kTitle = 244, kTheme = 1121;
 
-struct EventDlgTest : ::testing::Test, ScheduleFixture {
+struct EventDlgTest : ::testing::Test, DutyFixture {
     // A week with an incoming talk, a chairman and a reader.
     void planWeek(int x) {
         speaker = f.addBrother("Pekka", "Puhuja", other);

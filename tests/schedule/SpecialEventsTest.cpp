@@ -3,16 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "schedule/ScheduleFixture.h"
+#include "schedule/DutyFixture.h"
 #include "schedule/SpecialEvents.h"
 #include "store/Document.h"
 
 namespace orvek {
 namespace {
 
-using test::ScheduleFixture;
+using test::DutyFixture;
 
-struct SpecialEvents : ::testing::Test, ScheduleFixture {
+struct SpecialEvents : ::testing::Test, DutyFixture {
     SpecialEventRecord event(int weekIndex, EventType t) {
         SpecialEventRecord e;
         e.weekIndex = static_cast<std::uint16_t>(weekIndex);
@@ -58,8 +58,6 @@ TEST(EventTypes, keepBitsOfferedAndDefaults) {
     EXPECT_EQ(e.flags, convention);
     EXPECT_EQ(e.title, "Konventti");
     EXPECT_EQ(eventTypeOf(e.flags), EventType::convention);
-    EXPECT_EQ(eventLabel(overseerVisit | keepChairman), "KV Vierailu");
-    EXPECT_EQ(eventLabel(keepChairman), "");
 }
 
 TEST_F(SpecialEvents, aConventionCancelsTheLocalTalkAndEveryDutyButNoOutgoingSpeaker) {

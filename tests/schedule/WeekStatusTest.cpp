@@ -5,17 +5,17 @@
 
 #include <functional>
 
-#include "schedule/ScheduleFixture.h"
+#include "schedule/DutyFixture.h"
 #include "schedule/WeekStatus.h"
 #include "store/Document.h"
 
 namespace orvek {
 namespace {
 
-using test::ScheduleFixture;
+using test::DutyFixture;
 using namespace weekstatus;
 
-struct WeekStatusTest : ::testing::Test, ScheduleFixture {
+struct WeekStatusTest : ::testing::Test, DutyFixture {
     WeekStatusTest() {
         speaker = f.addBrother("Pekka", "Puhuja", other);
         chairman = local("Aapo", "Aho", role::chairman);

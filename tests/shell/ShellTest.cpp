@@ -9,6 +9,7 @@
 #include "refdata/CongList.h"
 #include "refdata/OwnCong.h"
 #include "refdata/UnavailableWeeks.h"
+#include "schedule/ScheduleSheet.h"
 #include "shell/AboutDlg.h"
 #include "shell/Commands.h"
 #include "shell/MainFrame.h"
@@ -26,42 +27,56 @@ struct Shell : ::testing::Test {
     Shell() {
         f.start();
         frame = std::make_unique<MainFrame>(*f.doc, f.host);
-        frame->setScheduleSheetOpener([this](int page) { pages.push_back(page); });
         frame->setCloseHandler([this] { closed = true; });
     }
     COvDoc& doc() { return *f.doc; }
     CMainPanel& panel() { return frame->panel(); }
     DocFixture f;
     std::unique_ptr<MainFrame> frame;
-    std::vector<int> pages;
     bool closed = false;
 };
 
-TEST_F(Shell, scheduleButtonsOpenTheirPage) {
+// The scheduling buttons and commands open the schedule sheet on their page;
+// a command whose page this build does not have stays disabled.
+TEST_F(Shell, scheduleCommandsOpenTheSheetOnTheirPage) {
     struct Case {
         bool hospitality, readers;
-        int outgoingPage, readersPage;
-        bool readersEnabled, hospitalityEnabled;
+        int readersIndex, outgoingIndex;
+        bool readersPresent, hospitalityPresent;
     };
-    for (Case c : {Case{true, true, 5, 4, true, true}, {false, false, 3, 3, false, false}, {true, false, 4, 4, false, true},
-                   {false, true, 4, 3, true, false}}) {
+    for (Case c : {Case{true, true, 4, 5, true, true}, {false, false, -1, 3, false, false}, {true, false, -1, 4, false, true},
+                   {false, true, 3, 4, true, false}}) {
         doc().settings.scheduleHospitality = c.hospitality;
         doc().settings.scheduleReaders = c.readers;
         panel().updateButtons();
-        EXPECT_EQ(panel().schedulePage(124), c.outgoingPage);
-        EXPECT_EQ(panel().schedulePage(127), c.readersPage);
-        EXPECT_EQ(panel().control(127).enabled(), c.readersEnabled);
-        EXPECT_EQ(panel().control(126).enabled(), c.hospitalityEnabled);
+        EXPECT_EQ(CTabSchedule::pageIndex(SheetPage::readers, doc().settings), c.readersIndex);
+        EXPECT_EQ(CTabSchedule::pageIndex(SheetPage::outgoing, doc().settings), c.outgoingIndex);
+        EXPECT_EQ(CTabSchedule::pageIndex(SheetPage::hospitality, doc().settings) >= 0, c.hospitalityPresent);
+        for (int command : {cmd::summary, cmd::localTalks, cmd::chairmen, cmd::hospitality, cmd::readers, cmd::outgoing}) {
+            const SheetPage page = command == cmd::summary       ? SheetPage::summary
+                                   : command == cmd::localTalks  ? SheetPage::localTalks
+                                   : command == cmd::chairmen    ? SheetPage::chairmen
+                                   : command == cmd::hospitality ? SheetPage::hospitality
+                                   : command == cmd::readers     ? SheetPage::readers
+                                                                 : SheetPage::outgoing;
+            const bool present = CTabSchedule::pageIndex(page, doc().settings) >= 0;
+            EXPECT_EQ(frame->isEnabled(command), present && CTabSchedule::isBuilt(page) && page != SheetPage::chairmen)
+                << command;
+        }
+        EXPECT_EQ(panel().control(127).enabled(), c.readersPresent && CTabSchedule::isBuilt(SheetPage::readers));
+        EXPECT_EQ(panel().control(126).enabled(), c.hospitalityPresent && CTabSchedule::isBuilt(SheetPage::hospitality));
     }
-    doc().settings.scheduleHospitality = 1;
-    doc().settings.scheduleReaders = 1;
-    panel().updateButtons();
-    panel().press(124);
-    panel().press(127);
-    panel().press(117);
+    // The local talks button opens the sheet on the local talks page; the sheet starts at the current week.
+    doc().firstShownWeek = doc().currentWeek + 10;
+    f.host.onChild<CTabSchedule>([&](CTabSchedule& sheet) {
+        EXPECT_EQ(sheet.kindAt(sheet.activePage()), SheetPage::localTalks);
+        EXPECT_EQ(doc().firstShownWeek, doc().currentWeek);
+        sheet.press(IDOK);
+    });
     panel().press(115);
-    panel().press(125); // the chairmen button gives command 32854: page 2
-    EXPECT_EQ(pages, (std::vector<int>{5, 4, 0, 1, 2}));
+    ASSERT_EQ(f.host.dialogsShown().size(), 1u);
+    EXPECT_EQ(f.host.dialogsShown()[0].caption, "Ajoitusnäkymä");
+    EXPECT_EQ(f.host.dialogsShown()[0].result, IDOK);
 }
 
 TEST_F(Shell, ownCongregationButtonWantsTwoCongregations) {

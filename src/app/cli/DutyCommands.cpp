@@ -8,6 +8,7 @@
 #include "schedule/Duties.h"
 #include "schedule/EventDlg.h"
 #include "schedule/SpecialEvents.h"
+#include "schedule/WeekRows.h"
 #include "schedule/WeekStatus.h"
 #include "store/Document.h"
 #include "store/Text.h"
@@ -76,7 +77,7 @@ int runFill(const Common& common, const FillOptions& o) {
 
     const WeekRecord week = doc.weekRecord(*x);
     if (weekClosedFor(week.flags, duty))
-        return fail("the week of " + o.week + " has a special event (" + eventLabel(week.flags) + ") without the " +
+        return fail("the week of " + o.week + " has a special event (" + weekEventLabel(week.flags) + ") without the " +
                         o.duty,
                     kExitRefused);
     if (int holder = dutyHolder(week, duty))

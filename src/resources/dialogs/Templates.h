@@ -19,10 +19,16 @@
     X(146)                        \
     X(147)                        \
     X(154)                        \
+    X(157)                        \
+    X(158)                        \
+    X(162)                        \
     X(164)                        \
+    X(169)                        \
+    X(170)                        \
     X(172)                        \
     X(174)                        \
-    X(183)
+    X(183)                        \
+    X(1082)
 
 namespace orvek::dialogs {
 #define ORVEK_DECLARE_TEMPLATE(n) DialogTemplate dialog##n();
