@@ -44,6 +44,11 @@ constexpr int servantAbbreviation = 1272; // "MS"
 constexpr int untilFurtherNotice = 1300;  // "Ei käytettävissä toistaiseksi"
 
 // Duties, special events and the summary of the schedule sheet.
+constexpr int exchangeHolder = 1017;      // "Vaihda %1"
+constexpr int readerExchangePrompt = 1018; // "Valitse  lukija ja vaihda \n%1\nor"
+constexpr int chairmanExchangePrompt = 1019;
+constexpr int chairmanLegend = 1119;      // "* = Sovittu puheenjohtaja ei käytettävissä !"
+constexpr int readerLegend = 1136;        // "* = Sovittu lukija ei ole käytettävissä !"
 constexpr int chairmanWord = 1038;        // "Puheenjohtaja"
 constexpr int readerWord = 1039;          // "Lukija"
 constexpr int autoChoiceButton = 1075;    // "Automaattinen valinta "

@@ -6,7 +6,9 @@
 
 #include "resources/StringTable.h"
 #include "resources/Strings.h"
+#include "schedule/DutyPages.h"
 #include "schedule/LocalTalksPage.h"
+#include "schedule/SpecialEventsPage.h"
 #include "shell/Commands.h"
 #include "store/Document.h"
 
@@ -31,11 +33,11 @@ struct PageEntry {
 constexpr std::array<PageEntry, 7> kPages = {{
     {SheetPage::summary, 149, nullptr},
     {SheetPage::localTalks, 158, make<CTabPage>},
-    {SheetPage::chairmen, 165, nullptr},
-    {SheetPage::hospitality, 167, nullptr},
-    {SheetPage::readers, 168, nullptr},
+    {SheetPage::chairmen, 165, make<CChair>},
+    {SheetPage::hospitality, 167, make<CHosp>},
+    {SheetPage::readers, 168, make<CReader>},
     {SheetPage::outgoing, 161, nullptr},
-    {SheetPage::specialEvents, 173, nullptr},
+    {SheetPage::specialEvents, 173, make<CCovisit>},
 }};
 
 const PageEntry& entryOf(SheetPage page) {
