@@ -1,57 +1,32 @@
-// The rotation of the duty pages and the week status of the summary on the
-// demo folder of scale 10.
+// The schedule sheet's local talks page: a rebuild of its 26 rows (as after
+// every change of a week) on a demo folder ten times a big real one.
 
 #include <benchmark/benchmark.h>
 
-#include "BenchSupport.h"
-#include "schedule/Duties.h"
-#include "schedule/WeekStatus.h"
+#include "DemoFolder.h"
+#include "platform/TestHost.h"
+#include "schedule/LocalTalksPage.h"
+#include "schedule/ScheduleSheet.h"
 
 namespace orvek {
 namespace {
 
-// The automatic choice on the last of the 26 listed weeks with all of them
-// empty: 26 proposals, each seeing the ones before it.
-void autoFillOf26Weeks(benchmark::State& state) {
-    bench::Loaded l(10);
-    COvDoc& doc = *l.doc;
-    const Duty duty = static_cast<Duty>(state.range(0));
-    const int first = doc.firstShownWeek - 1;
-    for (int x = first; x < first + 26; ++x) {
-        WeekRecord r = doc.weekRecord(x);
-        setDutyHolder(r, duty, 0);
-        r.flags = 0;
-        doc.putWeek(r, x);
-    }
-    const auto empty = doc.weeks;
-    std::size_t filled = 0;
+void localTalksPageRebuild(benchmark::State& state) {
+    LocalFileSystem fs;
+    CliHost messages;
+    COvDoc doc(fs, kClock, messages, demoFolder(static_cast<int>(state.range(0))));
+    doc.startUp();
+    TestHost host;
+    CTabSchedule sheet(doc, CTabSchedule::pageIndex(SheetPage::localTalks, doc.settings));
+    host.open(sheet);
+    CTabPage& page = *sheet.pageAs<CTabPage>(sheet.positionOf(SheetPage::localTalks));
     for (auto _ : state) {
-        state.PauseTiming();
-        doc.weeks = empty;
-        state.ResumeTiming();
-        filled = autoFill(doc, duty, first + 25).size();
-        benchmark::DoNotOptimize(doc.weeks.data());
+        page.refreshFromSheet();
+        benchmark::DoNotOptimize(page.control(1075).count());
     }
-    state.counters["filled"] = static_cast<double>(filled);
-    state.counters["candidates"] = static_cast<double>(dutyCandidates(doc, duty, first).size());
+    state.counters["rows"] = page.control(1075).count();
 }
-BENCHMARK(autoFillOf26Weeks)
-    ->Arg(static_cast<int>(Duty::chairman))
-    ->Arg(static_cast<int>(Duty::reader))
-    ->Arg(static_cast<int>(Duty::hospitality))
-    ->Unit(benchmark::kMicrosecond);
-
-void weekStatusOf104Weeks(benchmark::State& state) {
-    bench::Loaded l(10);
-    const COvDoc& doc = *l.doc;
-    for (auto _ : state) {
-        int sum = 0;
-        for (int x = doc.currentWeek - 1; x < doc.currentWeek + 103; ++x) sum += weekStatus(doc, x);
-        benchmark::DoNotOptimize(sum);
-    }
-    state.counters["unavailable"] = static_cast<double>(doc.unavailability.size());
-}
-BENCHMARK(weekStatusOf104Weeks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(localTalksPageRebuild)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace orvek

@@ -51,6 +51,7 @@ constexpr Topic kTopics[] = {
     {182, "tuonti.html#tuontiikkuna"},                    // import
     {183, "kartta.html"},                                 // map
     {185, "varmistus.html"},                              // backup and restore
+    {1082, "ajoitusnakyma.html"},                         // schedule sheet (its buttons)
 
     // Menu commands.
     {32768, "veljet.html"},                         // Muokkaa: Veljet

@@ -53,6 +53,7 @@ void CSpeakerPicker::fillList() {
     const int congregation = chosenCongregation();
     Control& list = control(kList);
     list.clear();
+    chosen_ = -1; // a brother is chosen again by selecting a row of the new list
     int remembered = -1;
     for (std::size_t row = 0; row < doc_.brothers.size(); ++row) {
         const BrotherSummary& b = doc_.brothers[row];

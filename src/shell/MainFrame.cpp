@@ -17,6 +17,7 @@ MainFrame::MainFrame(COvDoc& doc, Host& host) : doc_(doc), host_(host) {
     routeBuiltInCommands();
     routeReferenceData();
     routeSchedule();
+    routeHistoryViews();
     panel_ = std::make_unique<CMainPanel>(*this);
     panel_->attach(host_);
     panel_->init();

@@ -77,6 +77,8 @@ private:
     void routeReferenceData();
     // The scheduling commands: the schedule sheet on their page.
     void routeSchedule();
+    // The speaker and talk histories.
+    void routeHistoryViews();
 
     COvDoc& doc_;
     Host& host_;

@@ -15,12 +15,12 @@
 #include "app/cli/CliHost.h"
 #include "app/cli/Demo.h"
 #include "app/cli/Session.h"
-#include "cli/CliRunner.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "resources/StringTable.h"
 #include "store/Document.h"
 #include "store/Text.h"
+#include "cli/RunCli.h"
 #include "support/TestSupport.h"
 
 namespace orvek {
@@ -28,22 +28,38 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TempDir;
-using test::CliResult;
-using test::Loaded;
-using test::oneLine;
-using test::quote;
-using test::runCli;
-constexpr const char* kToday = test::kCliToday;
+
+constexpr const char* kToday = "2026-12-11";
+const CivilDate kTodayDate{2026, 12, 11};
 
 const int kDataFileIds[] = {datafile::speakers, datafile::cong,    datafile::circuit, datafile::hospital,
                             datafile::talk,     datafile::topic,   datafile::history, datafile::blackout,
                             datafile::wishlist, datafile::special, datafile::xtend};
+
+using test::CliResult;
+using test::oneLine;
+using test::quote;
+using test::runCli;
 
 std::map<std::string, std::vector<std::uint8_t>> folderContents(const fs::path& dir) {
     std::map<std::string, std::vector<std::uint8_t>> files;
     for (const auto& e : fs::directory_iterator(dir)) files[e.path().filename().string()] = *test::readBytes(e.path());
     return files;
 }
+
+// A fresh document started on a folder, as the program would open it.
+struct Loaded {
+    LocalFileSystem fs;
+    FixedClock clock{kTodayDate};
+    std::ostringstream messages;
+    CliHost host{messages};
+    std::unique_ptr<COvDoc> doc;
+    explicit Loaded(const fs::path& dir) {
+        doc = std::make_unique<COvDoc>(fs, clock, host, dir);
+        EXPECT_TRUE(doc->startUp());
+        EXPECT_TRUE(doc->tablesReady());
+    }
+};
 
 // The folders the tests share, each generated when a test first asks for it
 // (ctest runs every test in a process of its own).
@@ -481,7 +497,7 @@ TEST(DemoInProcess, refusesADocumentThatAlreadyHoldsData) {
     {
         Session s;
         std::string error;
-        ASSERT_TRUE(s.open(dir.path(), test::kCliTodayDate, error)) << error;
+        ASSERT_TRUE(s.open(dir.path(), kTodayDate, error)) << error;
         ASSERT_TRUE(writeDemo(*s.doc, DemoOptions{}, error)) << error;
         EXPECT_FALSE(writeDemo(*s.doc, DemoOptions{}, error));
         EXPECT_FALSE(error.empty());
@@ -496,7 +512,7 @@ TEST(DemoInProcess, refusesAScaleOutOfRange) {
     TempDir dir("orvek-demo-scale");
     Session s;
     std::string error;
-    ASSERT_TRUE(s.open(dir.path(), test::kCliTodayDate, error)) << error;
+    ASSERT_TRUE(s.open(dir.path(), kTodayDate, error)) << error;
     EXPECT_FALSE(writeDemo(*s.doc, DemoOptions{0, 1}, error));
     EXPECT_FALSE(writeDemo(*s.doc, DemoOptions{101, 1}, error));
     EXPECT_TRUE(s.doc->brothers.empty());

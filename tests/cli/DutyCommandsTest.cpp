@@ -8,24 +8,43 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 
-#include "cli/CliRunner.h"
+#include "app/cli/CliHost.h"
+#include "cli/RunCli.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
 #include "schedule/Duties.h"
 #include "schedule/SpecialEvents.h"
 #include "schedule/WeekStatus.h"
 #include "store/Dates.h"
 #include "store/Document.h"
+#include "support/TestSupport.h"
 
 namespace orvek {
 namespace {
 
 namespace fs = std::filesystem;
 using test::CliResult;
-using test::Loaded;
 using test::quote;
 using test::runCli;
 using test::TempDir;
 using json = nlohmann::json;
+
+constexpr const char* kToday = "2026-12-11";
+
+// A fresh document started on a folder, as the program would open it.
+struct Loaded {
+    LocalFileSystem fs;
+    FixedClock clock{{2026, 12, 11}};
+    std::ostringstream messages;
+    CliHost host{messages};
+    std::unique_ptr<COvDoc> doc;
+    explicit Loaded(const fs::path& dir) {
+        doc = std::make_unique<COvDoc>(fs, clock, host, dir);
+        EXPECT_TRUE(doc->startUp());
+    }
+};
 
 // The YYYY-MM-DD of the Monday of week index x.
 std::string isoMonday(int x) {
@@ -48,13 +67,13 @@ protected:
         static std::unique_ptr<TempDir> folder;
         if (!folder) {
             folder = std::make_unique<TempDir>("orvek-duty-demo");
-            CliResult r = runCli("demo " + quote(folder->str()) + " --today " + test::kCliToday);
+            CliResult r = runCli("demo " + quote(folder->str()) + " --today " + kToday);
             EXPECT_EQ(r.exitCode, 0) << r.err;
         }
         return *folder;
     }
     CliResult run(const std::string& command, const std::string& args) {
-        return runCli(command + " --data " + quote(dir.str()) + " --today " + test::kCliToday + " " + args);
+        return runCli(command + " --data " + quote(dir.str()) + " --today " + kToday + " " + args);
     }
     // The first week index from `from` on that passes `test`.
     template <class Test>

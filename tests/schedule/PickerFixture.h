@@ -37,17 +37,7 @@ struct PickerFixture {
     COvDoc& doc() { return *f.doc; }
     int brother(const std::string& first, const std::string& last, int cong, std::vector<int> talks,
                 std::uint8_t status = 0, const std::string& notes = {}) {
-        BrotherRecord r;
-        r.firstName = first;
-        r.lastName = last;
-        r.congregationNumber = static_cast<std::uint16_t>(cong);
-        r.status = status;
-        for (int t : talks) r.talks.set(t);
-        BrotherExtensionRecord ext;
-        ext.notes = notes;
-        int n = doc().addBrother(r, ext);
-        doc().sortBrothers();
-        return n;
+        return f.addBrother(first, last, cong, std::move(talks), status, notes);
     }
     int row(int brotherNumber) { return static_cast<int>(doc().findBrother(brotherNumber)); }
     void change(int x, const std::function<void(WeekRecord&)>& edit) {

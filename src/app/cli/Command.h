@@ -56,6 +56,8 @@ void printJson(const nlohmann::json& value);
 
 // The families. Add one line to main.cpp for a new family.
 void addDocumentCommands(CLI::App& app, Common& common, Commands& commands); // dump, summary, demo
+void addPlanCommands(CLI::App& app, Common& common, Commands& commands);     // plan
+void addPickCommands(CLI::App& app, Common& common, Commands& commands);     // pick-talk, pick-speaker, history
 void addDutyCommands(CLI::App& app, Common& common, Commands& commands);     // fill, status, event
 
 } // namespace orvek::cli

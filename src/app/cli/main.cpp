@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     Common common;
     Commands commands;
     addDocumentCommands(app, common, commands);
+    addPlanCommands(app, common, commands);
+    addPickCommands(app, common, commands);
     addDutyCommands(app, common, commands);
 
     try {

@@ -410,6 +410,8 @@ void QtDialogView::makeList(Entry& e) {
         tree->header()->setStretchLastSection(true);
         tree->header()->setSectionsMovable(false);
         tree->header()->setSectionsClickable(false);
+        // Narrow tab columns (a closing bracket) keep their width.
+        tree->header()->setMinimumSectionSize(8);
         e.view = tree;
     } else {
         auto* list = new QListView(this);
@@ -841,7 +843,9 @@ bool QtDialogView::onKey(Entry& e, QObject* watched, QKeyEvent* k) {
         return true;
     case Key::Escape:
         if (e.kind() == ControlKind::ComboBox && static_cast<QComboBox*>(e.widget)->view()->isVisible()) return false;
-        if (!embedded_) requestClose();
+        // In an embedded view (a sheet's page) Escape belongs to the window around it.
+        if (embedded_) return false;
+        requestClose();
         return true;
     case Key::F1: {
         if (dialog_.attached()) dialog_.host().showHelpTopic(dialog_.templateId());
@@ -864,10 +868,15 @@ bool QtDialogView::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
         if (e.view && watched == e.view->viewport() && e.id() > 0) {
-            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const auto* m = static_cast<QMouseEvent*>(event);
+            const QPoint p = m->position().toPoint();
             const QModelIndex i = e.view->indexAt(p);
-            drive([&] { dialog_.mouse(e.id(), MouseEvent{MouseAction::Move, {p.x(), p.y()}, i.isValid() ? i.row() : -1}); });
+            MouseEvent me{event->type() == QEvent::MouseMove ? MouseAction::Move : MouseAction::Release,
+                          {p.x(), p.y()}, i.isValid() ? i.row() : -1, m->button() == Qt::RightButton,
+                          e.tabbed && i.isValid() ? i.column() : -1};
+            drive([&] { dialog_.mouse(e.id(), me); });
         }
         break;
     case QEvent::Leave:

@@ -18,12 +18,14 @@
 #include <QUrl>
 
 #include "platform/Dialog.h"
+#include "platform/PropertySheet.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtDialogView.h"
 #include "platform/qt/QtHelpWindow.h"
 #include "platform/qt/QtIcons.h"
+#include "platform/qt/QtPropertySheet.h"
 #include "resources/HelpTopics.h"
 #include "resources/StringTable.h"
 #include "resources/Strings.h"
@@ -143,9 +145,23 @@ int QtHost::runDialog(Dialog& dialog) {
     dialog.attach(*this);
     dialog.init();
     if (dialog.ended()) return dialog.result();
-    QtDialogWindow window(dialog, ownerWindow());
-    window.setWindowIcon(programIcon());
-    return window.exec();
+    QWidget* owner = ownerWindow();
+    int result = IDCANCEL;
+    if (auto* sheet = dynamic_cast<PropertySheet*>(&dialog)) {
+        QtPropertySheetWindow window(*sheet, owner);
+        result = window.exec();
+    } else {
+        QtDialogWindow window(dialog, owner);
+        window.setWindowIcon(programIcon());
+        result = window.exec();
+    }
+    // The keys go back to the window that opened the dialog, even where no
+    // window manager hands the focus back.
+    if (owner && owner->isVisible()) {
+        owner->raise();
+        owner->activateWindow();
+    }
+    return result;
 }
 
 int QtHost::popupMenu(const std::vector<MenuItem>& items, Point at, const Dialog* owner) {

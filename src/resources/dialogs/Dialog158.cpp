@@ -11,8 +11,8 @@ DialogTemplate dialog158() {
         .caption = "Paikalliset esitelmät",
         .controls =
             {
-                {.id = 1075, .kind = K::ListBox, .row = 0, .columnSpan = 4, .width = 124, .height = 26,
-                 .tabStops = {62, 95, 200, 320, 356, 364, 410, 418, 458},
+                {.id = 1075, .kind = K::ListBox, .row = 0, .columnSpan = 4, .width = 128, .height = 26,
+                 .tabStops = {62, 95, 200, 320, 352, 358, 404, 410, 448},
                  .columnTitles = {"Viikko", "Esitelmä", "Puhuja", "Seurakunta", "Kysytty", "", "Vahvistettu", "",
                                   "Muistutus", ""}},
                 {.id = 1091, .kind = K::Label, .row = 1, .column = 0, .width = 24},

@@ -15,7 +15,7 @@ DialogTemplate dialog162() {
                  .width = 30},
                 {.id = 1038, .kind = K::ComboBox, .row = 0, .column = 2, .columnSpan = 2, .style = cs::dropDownList,
                  .width = 30},
-                {.id = 1096, .kind = K::ListBox, .row = 1, .columnSpan = 4, .width = 80, .height = 16,
+                {.id = 1096, .kind = K::ListBox, .row = 1, .columnSpan = 4, .width = 105, .height = 16,
                  .tabStops = {132, 302}, .columnTitles = {"Puhuja", "Seurakunta", "Edellinen vierailu"}},
                 {.id = 1171, .kind = K::Label, .row = 2, .columnSpan = 4},
                 {.id = 1166, .kind = K::Button, .row = 3, .column = 0, .columnSpan = 2, .style = cs::hidden},

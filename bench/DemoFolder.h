@@ -1,7 +1,6 @@
 #pragma once
 
-// Generated demo data folders and documents started on them, shared by the
-// benchmarks.
+// Demo data folders for the benchmarks, generated once per run.
 
 #include <filesystem>
 #include <memory>
@@ -11,12 +10,11 @@
 #include "platform/FileSystem.h"
 #include "store/Document.h"
 
-namespace orvek::bench {
+namespace orvek {
 
-// Today of every benchmark.
-extern const FixedClock kClock;
+inline const FixedClock kClock({2026, 12, 11});
 
-// A demo folder of the given scale, generated once per run.
+// The demo folder of the given scale (written on first use).
 const std::filesystem::path& demoFolder(int scale);
 
 // A document started on the demo folder of a scale.
@@ -24,7 +22,10 @@ struct Loaded {
     LocalFileSystem fs;
     CliHost host;
     std::unique_ptr<COvDoc> doc;
-    explicit Loaded(int scale);
+    explicit Loaded(int scale) {
+        doc = std::make_unique<COvDoc>(fs, kClock, host, demoFolder(scale));
+        doc->startUp();
+    }
 };
 
-} // namespace orvek::bench
+} // namespace orvek

@@ -1,4 +1,4 @@
-#include "BenchSupport.h"
+#include "DemoFolder.h"
 
 #include <map>
 #include <stdexcept>
@@ -6,9 +6,7 @@
 
 #include "app/cli/Demo.h"
 
-namespace orvek::bench {
-
-const FixedClock kClock({2026, 12, 11});
+namespace orvek {
 
 const std::filesystem::path& demoFolder(int scale) {
     static std::map<int, std::filesystem::path> folders;
@@ -26,9 +24,4 @@ const std::filesystem::path& demoFolder(int scale) {
     return folders.emplace(scale, dir).first->second;
 }
 
-Loaded::Loaded(int scale) {
-    doc = std::make_unique<COvDoc>(fs, kClock, host, demoFolder(scale));
-    doc->startUp();
-}
-
-} // namespace orvek::bench
+} // namespace orvek
