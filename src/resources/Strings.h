@@ -62,6 +62,12 @@ constexpr int cancelChairman = 1090;
 constexpr int cancelHospitality = 1091;
 constexpr int cancelReader = 1092;
 constexpr int eventChangesOutro = 1094;   // "Napsauta OK hyväksyäksesi muutokset ..."
+constexpr int talkCaption = 1044;         // "Esitelmä" (summary column)
+constexpr int firstDutyMark = 1053;       // "P", "K", "L"
+constexpr int dutyViewButton = 1056;      // "P - V - L"
+constexpr int backWord = 1058;            // "Takaisin"
+constexpr int localSpeakerCaption = 1095; // "Paikallinen Puhuja"
+constexpr int startingFrom = 1274;        // "Alkaen\n%1"
 
 // Settings sections and keys.
 constexpr int keyDayFirst = 1034;

@@ -9,6 +9,7 @@
 #include "schedule/DutyPages.h"
 #include "schedule/LocalTalksPage.h"
 #include "schedule/SpecialEventsPage.h"
+#include "schedule/SummaryPage.h"
 #include "shell/Commands.h"
 #include "store/Document.h"
 
@@ -31,7 +32,7 @@ struct PageEntry {
 
 // The sheet's pages in their order. A page is added by giving its maker.
 constexpr std::array<PageEntry, 7> kPages = {{
-    {SheetPage::summary, 149, nullptr},
+    {SheetPage::summary, 149, make<CTDlg>},
     {SheetPage::localTalks, 158, make<CTabPage>},
     {SheetPage::chairmen, 165, make<CChair>},
     {SheetPage::hospitality, 167, make<CHosp>},
