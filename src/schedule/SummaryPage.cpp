@@ -42,8 +42,11 @@ int keyOf(int status) {
 // The geometry of the grid in a client rectangle: one header row and 20 week
 // rows, a date column, and the columns of the two views.
 struct Grid {
+    // The rows share what the header margin leaves, so that the 20th row
+    // ends inside the area.
     explicit Grid(const Rect& a)
-        : L(a.left), T(a.top), W(a.width()), H(a.height()), rowH(a.height() / 21), M(a.top + a.height() / 28) {}
+        : L(a.left), T(a.top), W(a.width()), H(a.height()), rowH((a.height() - a.height() / 28) / 21),
+          M(a.top + a.height() / 28) {}
     int L, T, W, H, rowH, M;
     int dateRight() const { return L + W / 10; }
     int dutySplit() const { return L + 4 * (W / 9); }
@@ -104,8 +107,9 @@ void CTDlg::onSpin(int id, int delta) {
 
 void CTDlg::onPaint(int id, Canvas& canvas, const Rect& area) {
     if (id == kGrid) {
-        if (!gridArea_) gridArea_ = area;
-        drawGrid(canvas, *gridArea_);
+        // The window may be resized: clicks map by the grid as last painted.
+        gridArea_ = area;
+        drawGrid(canvas, area);
         return;
     }
     const int status = id == kReadyKey         ? weekstatus::ready
@@ -143,8 +147,10 @@ void CTDlg::drawGrid(Canvas& canvas, const Rect& area) {
     if (lastYear != firstYear) canvas.drawText(g.L + kBorder, g.T + kBorder + g.M, decimal(lastYear));
     const int captionY = kBorder + g.M / 2;
     if (dutyView_) {
-        canvas.drawText(g.markX(0), captionY, word(sid::chairmanWord));
-        canvas.drawText(g.markX(1), captionY, word(sid::hospitalityWord));
+        // Over the columns of the names (the mark positions of the local
+        // view are too narrow for these words).
+        canvas.drawText(g.L + g.W / 9, captionY, word(sid::chairmanWord));
+        canvas.drawText(g.L + g.W / 3 + g.W / 8, captionY, word(sid::hospitalityWord));
         canvas.drawText(g.markX(3), captionY, word(sid::readersCaption));
     } else {
         canvas.drawText(g.L + g.W / 8, captionY, word(sid::localSpeakerCaption));

@@ -51,7 +51,7 @@ private:
 
     int w0_ = 0;
     bool dutyView_ = false;
-    std::optional<Rect> gridArea_; // as measured at the first painting
+    std::optional<Rect> gridArea_; // as last painted
 };
 
 } // namespace orvek

@@ -22,7 +22,7 @@ using test::DutyFixture;
 
 constexpr int kGrid = 1055, kSpin = 1056, kViewButton = 1058;
 const Rect kArea{0, 0, 660, 420}; // rows of 20 pixels below a header
-constexpr int kRowH = 420 / 21, kM = 420 / 28;
+constexpr int kM = 420 / 28, kRowH = (420 - kM) / 21;
 
 struct SummaryPage : ::testing::Test, DutyFixture {
     SummaryPage() {
@@ -152,7 +152,7 @@ TEST_F(SummaryPage, theSpinMovesEveryPageWithinItsLimits) {
 
 TEST_F(SummaryPage, aClickOnACellOpensItsPageOnItsRow) {
     CTDlg& page = open();
-    RecordingCanvas c = draw(page); // the grid learns its size at its first painting
+    RecordingCanvas c = draw(page); // clicks map by the grid as painted
     // The speaker column: the local talks page on row 3.
     page.mouse(kGrid, press(100, 3));
     ASSERT_EQ(sheet->activePage(), sheet->positionOf(SheetPage::localTalks));

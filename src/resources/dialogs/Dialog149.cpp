@@ -25,13 +25,13 @@ DialogTemplate dialog149() {
                  .style = cs::defaultButton,
                  .width = 70},
                 {.id = 1134, .kind = K::OwnerDraw, .text = "Valmis", .row = 2, .column = 0, .style = cs::hidden,
-                 .width = 20, .height = 1},
+                 .width = 30, .height = 1},
                 {.id = 1135, .kind = K::OwnerDraw, .text = "Paikallinen Puhuja Vahvistamaton", .row = 2, .column = 1,
-                 .style = cs::hidden, .width = 20, .height = 1},
+                 .style = cs::hidden, .width = 30, .height = 1},
                 {.id = 1136, .kind = K::OwnerDraw, .text = "Tietoja puuttuu", .row = 2, .column = 2,
-                 .style = cs::hidden, .width = 20, .height = 1},
+                 .style = cs::hidden, .width = 30, .height = 1},
                 {.id = 1137, .kind = K::OwnerDraw, .text = "Puhuja Ei käytettävissä", .row = 2, .column = 3,
-                 .style = cs::hidden, .width = 20, .height = 1},
+                 .style = cs::hidden, .width = 30, .height = 1},
             },
     };
 }
