@@ -4,6 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "DemoFolder.h"
+#include "platform/RecordingCanvas.h"
+#include "platform/TestHost.h"
+#include "schedule/DutyPages.h"
+#include "schedule/ScheduleSheet.h"
+#include "schedule/SummaryPage.h"
 #include "schedule/Duties.h"
 #include "schedule/WeekStatus.h"
 
@@ -52,6 +57,57 @@ void weekStatusOf104Weeks(benchmark::State& state) {
     state.counters["unavailable"] = static_cast<double>(doc.unavailability.size());
 }
 BENCHMARK(weekStatusOf104Weeks)->Unit(benchmark::kMicrosecond);
+
+// A sheet on the demo folder of scale 10, opened on one of its pages.
+struct Sheet {
+    LocalFileSystem fs;
+    CliHost messages;
+    COvDoc doc{fs, kClock, messages, demoFolder(10)};
+    TestHost host;
+    std::unique_ptr<CTabSchedule> sheet;
+    explicit Sheet(SheetPage page) {
+        doc.startUp();
+        sheet = std::make_unique<CTabSchedule>(doc, CTabSchedule::pageIndex(page, doc.settings));
+        host.open(*sheet);
+    }
+    template <class P>
+    P& page(SheetPage kind) {
+        return *sheet->pageAs<P>(sheet->positionOf(kind));
+    }
+};
+
+// A duty page's rebuild of its 26 rows (after every change of a week).
+void dutyPageRebuild(benchmark::State& state) {
+    const SheetPage kind = static_cast<SheetPage>(state.range(0));
+    Sheet s(kind);
+    CDutyPage& page = s.page<CDutyPage>(kind);
+    for (auto _ : state) {
+        page.refreshFromSheet();
+        benchmark::DoNotOptimize(page.control(1039).count());
+    }
+}
+BENCHMARK(dutyPageRebuild)
+    ->Arg(static_cast<int>(SheetPage::chairmen))
+    ->Arg(static_cast<int>(SheetPage::hospitality))
+    ->Arg(static_cast<int>(SheetPage::readers))
+    ->Unit(benchmark::kMicrosecond);
+
+// The summary grid of 20 weeks drawn on a recording canvas, in the local
+// view (0) and the duty view (1).
+void summaryGridDrawing(benchmark::State& state) {
+    Sheet s(SheetPage::summary);
+    CTDlg& page = s.page<CTDlg>(SheetPage::summary);
+    if (state.range(0) == 1) page.press(1058);
+    RecordingCanvas canvas;
+    std::size_t calls = 0;
+    for (auto _ : state) {
+        canvas.clear();
+        page.paint(1055, canvas, {0, 0, 660, 420});
+        calls = canvas.calls().size();
+    }
+    state.counters["calls"] = static_cast<double>(calls);
+}
+BENCHMARK(summaryGridDrawing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace orvek
