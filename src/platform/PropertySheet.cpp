@@ -16,7 +16,9 @@ int PropertySheet::addPage(int pageTemplateId, PageFactory make) {
     return pageCount() - 1;
 }
 
-const std::string& PropertySheet::pageTitle(int index) const { return slots_.at(static_cast<std::size_t>(index)).title; }
+const std::string& PropertySheet::pageTitle(int index) const {
+    return slots_.at(static_cast<std::size_t>(index)).title;
+}
 
 int PropertySheet::pageTemplate(int index) const { return slots_.at(static_cast<std::size_t>(index)).templateId; }
 

@@ -45,10 +45,7 @@ public:
     int pageTemplate(int index) const;
     // The page once it has been shown, else nullptr.
     PropertyPage* page(int index) const;
-    template <class T>
-    T* pageAs(int index) const {
-        return dynamic_cast<T*>(page(index));
-    }
+    template <class T> T* pageAs(int index) const { return dynamic_cast<T*>(page(index)); }
     // Every page made so far, in page order.
     std::vector<PropertyPage*> shownPages() const;
 

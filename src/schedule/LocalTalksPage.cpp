@@ -6,11 +6,11 @@
 #include "refdata/Contacts.h"
 #include "refdata/UnavailableWeeks.h"
 #include "resources/StringTable.h"
+#include "resources/Strings.h"
 #include "schedule/SpeakerHistory.h"
 #include "schedule/SpeakerPicker.h"
 #include "schedule/TalkHistory.h"
 #include "schedule/TalkPicker.h"
-#include "resources/Strings.h"
 #include "store/Document.h"
 #include "store/Text.h"
 
@@ -186,10 +186,12 @@ void CTabPage::updateControls() {
     }
 
     setText(kDateLabel, doc_.weekDateText(week + 1, 24));
-    if (!inWindow) setText(kTalkLabel, outsideWindowNote());
+    if (!inWindow)
+        setText(kTalkLabel, outsideWindowNote());
     else if (w.inTalk >= 1 && w.inTalk <= 255 && doc_.findTalk(w.inTalk) != kNotFound)
         setText(kTalkLabel, doc_.talkText(w.inTalk, true, false));
-    else setText(kTalkLabel, {});
+    else
+        setText(kTalkLabel, {});
 
     show(kConflict, markers_.anyConflict);
     setText(kConflict, conflictText(doc_, w.inSpeaker, week, kIncomingSpeaker));
@@ -208,14 +210,20 @@ void CTabPage::toggleMark(int row, Mark mark) {
     const auto stamp = static_cast<std::uint16_t>(doc_.firstShownWeek);
     switch (mark) {
     case Mark::asked:
-        if (w.askedMark != 0) w.askedMark = w.confirmedMark = w.reminderMark = 0;
-        else w.askedMark = stamp;
+        if (w.askedMark != 0)
+            w.askedMark = w.confirmedMark = w.reminderMark = 0;
+        else
+            w.askedMark = stamp;
         break;
     case Mark::confirmed:
-        if (w.confirmedMark != 0) w.confirmedMark = w.reminderMark = 0;
-        else w.confirmedMark = stamp;
+        if (w.confirmedMark != 0)
+            w.confirmedMark = w.reminderMark = 0;
+        else
+            w.confirmedMark = stamp;
         break;
-    case Mark::reminder: w.reminderMark = w.reminderMark != 0 ? 0 : stamp; break;
+    case Mark::reminder:
+        w.reminderMark = w.reminderMark != 0 ? 0 : stamp;
+        break;
     }
     // Stored at once, so that its inUse bit follows (a mark on an otherwise empty week is kept).
     doc_.putWeek(w, week);
@@ -225,10 +233,14 @@ void CTabPage::toggleMark(int row, Mark mark) {
 void CTabPage::advanceMarks(int row) {
     if (row < 0 || row >= kWeekRows) return;
     const WeekRecord w = doc_.weekRecord(firstListed_ + row);
-    if (w.askedMark == 0) toggleMark(row, Mark::asked);
-    else if (w.confirmedMark == 0) toggleMark(row, Mark::confirmed);
-    else if (w.reminderMark == 0) toggleMark(row, Mark::reminder);
-    else toggleMark(row, Mark::asked);
+    if (w.askedMark == 0)
+        toggleMark(row, Mark::asked);
+    else if (w.confirmedMark == 0)
+        toggleMark(row, Mark::confirmed);
+    else if (w.reminderMark == 0)
+        toggleMark(row, Mark::reminder);
+    else
+        toggleMark(row, Mark::asked);
 }
 
 void CTabPage::onMouse(int id, const MouseEvent& e) {
@@ -244,11 +256,23 @@ bool CTabPage::onKey(int id, const KeyEvent& e) {
     const int row = control(kList).selectedRow();
     if (row < 0) return false;
     switch (e.character) {
-    case U' ': advanceMarks(row); return true;
-    case U'k': case U'K': toggleMark(row, Mark::asked); return true;
-    case U'v': case U'V': toggleMark(row, Mark::confirmed); return true;
-    case U'm': case U'M': toggleMark(row, Mark::reminder); return true;
-    default: return false;
+    case U' ':
+        advanceMarks(row);
+        return true;
+    case U'k':
+    case U'K':
+        toggleMark(row, Mark::asked);
+        return true;
+    case U'v':
+    case U'V':
+        toggleMark(row, Mark::confirmed);
+        return true;
+    case U'm':
+    case U'M':
+        toggleMark(row, Mark::reminder);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -256,12 +280,24 @@ bool CTabPage::onKey(int id, const KeyEvent& e) {
 
 void CTabPage::onCommand(int id) {
     switch (id) {
-    case kPickTalk: pickTalk(); break;
-    case kPickSpeaker: pickSpeaker(); break;
-    case kCongregation: chooseCongregationOrExchange(); break;
-    case kClear: clearOrCancelExchange(); break;
-    case kContacts: showContacts(); break;
-    case kAvailability: showAvailability(); break;
+    case kPickTalk:
+        pickTalk();
+        break;
+    case kPickSpeaker:
+        pickSpeaker();
+        break;
+    case kCongregation:
+        chooseCongregationOrExchange();
+        break;
+    case kClear:
+        clearOrCancelExchange();
+        break;
+    case kContacts:
+        showContacts();
+        break;
+    case kAvailability:
+        showAvailability();
+        break;
     case kSpeakerHistory: {
         CSpeakerHistory history(doc_, static_cast<int>(doc_.findBrother(doc_.weekRecord(selectedWeek()).inSpeaker)));
         runChild(history);
@@ -276,14 +312,9 @@ void CTabPage::onCommand(int id) {
         setFocus(kList);
         break;
     }
-    default: break;
+    default:
+        break;
     }
-}
-
-std::string CTabPage::weekCaption(const WeekRecord& w, bool withTalk) const {
-    std::string caption = doc_.weekDateText(selectedWeek() + 1, 2);
-    if (withTalk && w.inTalk != 0) caption += " - " + word(sid::talkWord) + " " + doc_.talkNumberText(w.inTalk);
-    return caption;
 }
 
 void CTabPage::pickTalk() {
@@ -291,7 +322,8 @@ void CTabPage::pickTalk() {
     WeekRecord w = doc_.weekRecord(week);
     TalkPickerOptions options;
     options.caption = doc_.weekDateText(week + 1, 2);
-    if (w.inSpeaker != 0) options.caption += " - " + doc_.brotherNameByNumber(w.inSpeaker, false);
+    if (w.inSpeaker != 0)
+        options.caption += " - " + doc_.brotherNameByNumber(w.inSpeaker, false);
     else if (w.inSpeakerCongregation != 0)
         options.caption += " - " + doc_.congregationNameByNumber(w.inSpeakerCongregation, false);
     options.talk = w.inTalk;
@@ -313,7 +345,8 @@ void CTabPage::pickSpeaker() {
     const int week = selectedWeek();
     WeekRecord w = doc_.weekRecord(week);
     SpeakerPickerOptions options;
-    options.caption = weekCaption(w, true);
+    options.caption = doc_.weekDateText(week + 1, 2);
+    if (w.inTalk != 0) options.caption += " - " + word(sid::talkWord) + " " + doc_.talkNumberText(w.inTalk);
     options.talkFilter = w.inTalk;
     options.currentSpeaker = w.inSpeaker;
     options.weekIndex = week;
@@ -341,8 +374,8 @@ void CTabPage::chooseCongregationOrExchange() {
     CCongFinder finder(doc_, week, w.inTalk);
     if (runChild(finder) == IDOK && finder.chosenRow() >= 0) {
         w = doc_.weekRecord(week); // the finder's speaker picker may have written the speaker
-        w.inSpeakerCongregation =
-            static_cast<std::uint16_t>(doc_.congregations[static_cast<std::size_t>(finder.chosenRow())].congregationNumber);
+        w.inSpeakerCongregation = static_cast<std::uint16_t>(
+            doc_.congregations[static_cast<std::size_t>(finder.chosenRow())].congregationNumber);
         doc_.putWeek(w, week);
     }
     changed();

@@ -61,8 +61,6 @@ private:
     void clearOrCancelExchange();
     void showContacts();
     void showAvailability();
-    // "date" or "date - Esitelmä N": the captions of the pickers.
-    std::string weekCaption(const WeekRecord& w, bool withTalk) const;
 
     int selectedRow_ = 0;
     int firstListed_ = 0;

@@ -19,10 +19,7 @@ namespace {
 
 using PageMaker = std::unique_ptr<PropertyPage> (*)(CTabSchedule&);
 
-template <class P>
-std::unique_ptr<PropertyPage> make(CTabSchedule& sheet) {
-    return std::make_unique<P>(sheet);
-}
+template <class P> std::unique_ptr<PropertyPage> make(CTabSchedule& sheet) { return std::make_unique<P>(sheet); }
 
 struct PageEntry {
     SheetPage kind;
@@ -91,6 +88,7 @@ int CTabSchedule::positionOf(SheetPage page) const {
 
 void CTabSchedule::onInit() {
     setText(IDCANCEL, std::string(stringText(sid::cancelWord)));
+    setText(kEditButton, std::string(stringText(sid::editWord)));
     PropertySheet::onInit();
 }
 
@@ -130,8 +128,11 @@ void CTabSchedule::onCommand(int id) {
         doc_.reloadWeeksAndEvents();
         endDialog(IDCANCEL);
         break;
-    case kEditButton: editPopup(); break;
-    default: break;
+    case kEditButton:
+        editPopup();
+        break;
+    default:
+        break;
     }
 }
 

@@ -14,9 +14,9 @@ void MainFrame::routeSchedule() {
         SheetPage page;
     };
     static constexpr SheetCommand kCommands[] = {
-        {cmd::summary, SheetPage::summary},         {cmd::localTalks, SheetPage::localTalks},
-        {cmd::chairmen, SheetPage::chairmen},       {cmd::hospitality, SheetPage::hospitality},
-        {cmd::readers, SheetPage::readers},         {cmd::outgoing, SheetPage::outgoing},
+        {cmd::summary, SheetPage::summary},   {cmd::localTalks, SheetPage::localTalks},
+        {cmd::chairmen, SheetPage::chairmen}, {cmd::hospitality, SheetPage::hospitality},
+        {cmd::readers, SheetPage::readers},   {cmd::outgoing, SheetPage::outgoing},
     };
     for (const SheetCommand& c : kCommands) {
         const SheetPage page = c.page;

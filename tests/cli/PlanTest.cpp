@@ -9,11 +9,11 @@
 
 #include "app/cli/CliHost.h"
 #include "cli/RunCli.h"
-#include "support/TestSupport.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "store/Dates.h"
 #include "store/Document.h"
+#include "support/TestSupport.h"
 
 namespace orvek {
 namespace {
@@ -84,7 +84,8 @@ struct PlanFolder {
 
 TEST(PlanCommand, plansAWeekAndSavesIt) {
     PlanFolder f;
-    CliResult r = f.plan("--week " + f.date(1) + " --speaker " + std::to_string(f.pekka) + " --talk 5 --asked --confirmed");
+    CliResult r =
+        f.plan("--week " + f.date(1) + " --speaker " + std::to_string(f.pekka) + " --talk 5 --asked --confirmed");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const auto out = nlohmann::json::parse(r.out);

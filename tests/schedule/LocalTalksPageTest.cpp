@@ -21,6 +21,18 @@ using test::ScheduleFixture;
 constexpr int kList = 1075;
 constexpr int kAsked = 4, kConfirmed = 6, kReminder = 8; // the mark columns
 
+// Selects the row whose item data is `data` and presses OK.
+template <class Picker> void choose(Picker& picker, int list, std::intptr_t data) {
+    const Control& c = picker.control(list);
+    for (int r = 0; r < c.count(); ++r)
+        if (c.itemData(r) == data) {
+            picker.select(list, r);
+            picker.press(IDOK);
+            return;
+        }
+    ADD_FAILURE() << "not listed: " << data;
+}
+
 TEST(LocalTalksPage, rowTexts) {
     ScheduleFixture s;
     s.plan(0, 2, s.pekka, s.halikko, 3);
@@ -88,15 +100,14 @@ TEST(LocalTalksPage, unavailableAndBusySpeakers) {
     EXPECT_FALSE(page.control(1127).visible()) << "the availability button replaces the legend";
 
     page.select(kList, 1);
-    EXPECT_EQ(page.control(1148).text(), "# Ajoitus ei ole mahdollinen - " +
-                                             s.doc().weekDateText(s.week(1) + 1, 8) + " - Vieraileva puhuja - Puhuja");
+    EXPECT_EQ(page.control(1148).text(), "# Ajoitus ei ole mahdollinen - " + s.doc().weekDateText(s.week(1) + 1, 8) +
+                                             " - Vieraileva puhuja - Puhuja");
     EXPECT_FALSE(page.control(4).visible());
     EXPECT_TRUE(page.control(1127).visible());
     EXPECT_EQ(page.control(1127).text(), "( * = Puhuja ei ole käytettävissä! )");
 
     page.select(kList, 2);
     EXPECT_EQ(page.control(1148).text(), "# Ajoitus ei ole mahdollinen");
-
 }
 
 TEST(LocalTalksPage, buttonsFollowTheSelectedWeek) {
@@ -213,7 +224,10 @@ TEST(LocalTalksPage, exchangeMovesTheArrangementAndClearsTheMarks) {
     EXPECT_EQ(page.control(1165).text(), "");
 
     // An empty week takes the arrangement; both weeks lose their marks.
-    page.select(kList, 5);
+    s.sheet->showWeekRow(SheetPage::localTalks, 0); // the summary page selecting the exchange week
+    EXPECT_EQ(page.swapWeek(), s.week(0));
+    s.sheet->showWeekRow(SheetPage::localTalks, 5);
+    EXPECT_EQ(page.selectedRow(), 5);
     EXPECT_EQ(page.swapWeek(), CTabPage::kNoExchange);
     WeekRecord from = s.doc().weekRecord(s.week(0)), to = s.doc().weekRecord(s.week(5));
     EXPECT_EQ(to.inTalk, 2);
@@ -268,23 +282,22 @@ TEST(LocalTalksPage, theFinderChoosesTheCongregation) {
     EXPECT_EQ(s.doc().weekRecord(s.week(0)).inSpeakerCongregation, s.halikko);
     EXPECT_EQ(s.row(page, 0), s.date(0) + "\t5\t\tHalikko\t[\t]\t[\t]\t[\t]");
     EXPECT_EQ(page.focusedControl(), kList);
+    // A speaker picked in the finder is the week's speaker, with his congregation.
+    s.plan(0, 5, 0, 0);
+    page.refreshFromSheet();
+    s.f.host.onChild<CCongFinder>([&](CCongFinder& finder) {
+        finder.select(1097, 0);
+        finder.press(1098);
+    });
+    s.f.host.onChild<CSpeakerPicker>(
+        [&](CSpeakerPicker& picker) { choose(picker, 1096, static_cast<std::intptr_t>(s.doc().findBrother(s.olli))); });
+    page.press(1079);
+    EXPECT_EQ(s.doc().weekRecord(s.week(0)).inSpeaker, s.olli);
+    EXPECT_EQ(s.doc().weekRecord(s.week(0)).inSpeakerCongregation, s.halikko);
     // Cancel changes nothing.
     page.press(1092);
     page.press(1079);
     EXPECT_EQ(s.doc().weekRecord(s.week(0)).inSpeakerCongregation, 0);
-}
-
-// Selects the row whose item data is `data` and presses OK.
-template <class Picker>
-void choose(Picker& picker, int list, std::intptr_t data) {
-    const Control& c = picker.control(list);
-    for (int r = 0; r < c.count(); ++r)
-        if (c.itemData(r) == data) {
-            picker.select(list, r);
-            picker.press(IDOK);
-            return;
-        }
-    ADD_FAILURE() << "not listed: " << data;
 }
 
 // A speaker brings his congregation; the talk picker lists his talks.

@@ -16,9 +16,8 @@ TEST(ScheduleSheet, pageOrderFollowsTheSettings) {
     using P = SheetPage;
     s.scheduleHospitality = 1;
     s.scheduleReaders = 1;
-    EXPECT_EQ(CTabSchedule::pageOrder(s),
-              (std::vector<P>{P::summary, P::localTalks, P::chairmen, P::hospitality, P::readers, P::outgoing,
-                              P::specialEvents}));
+    EXPECT_EQ(CTabSchedule::pageOrder(s), (std::vector<P>{P::summary, P::localTalks, P::chairmen, P::hospitality,
+                                                          P::readers, P::outgoing, P::specialEvents}));
     s.scheduleHospitality = 0;
     EXPECT_EQ(CTabSchedule::pageIndex(P::readers, s), 3);
     EXPECT_EQ(CTabSchedule::pageIndex(P::outgoing, s), 4);
@@ -90,6 +89,26 @@ TEST(ScheduleSheet, cancelRestoresTheStoredFiles) {
     EXPECT_EQ(s.doc().specialEvents.size(), events.size());
     EXPECT_EQ(s.f.file(datafile::history), history);
     EXPECT_EQ(s.f.file(datafile::special), special);
+}
+
+// A failed write has shown its message; the sheet stays open with the changes, and Apply saves without closing.
+TEST(ScheduleSheet, aFailedSaveKeepsTheSheetOpen) {
+    ScheduleFixture s;
+    CTabPage& page = s.open();
+    page.mouse(1075, test::clickAt(2, 4));
+    s.f.fs.setReadOnly(true);
+    s.sheet->press(IDOK);
+    EXPECT_FALSE(s.sheet->ended());
+    ASSERT_FALSE(s.f.host.messages().empty());
+    EXPECT_NE(s.f.host.messages()[0].text.find("/data/history.dat"), std::string::npos);
+    EXPECT_NE(s.doc().weekRecord(s.week(2)).askedMark, 0);
+    s.f.fs.setReadOnly(false);
+    s.sheet->setModified(true);
+    s.sheet->press(PropertySheet::kApply);
+    EXPECT_FALSE(s.sheet->ended());
+    EXPECT_FALSE(s.sheet->control(PropertySheet::kApply).enabled());
+    s.f.start();
+    EXPECT_NE(s.doc().weekRecord(s.week(2)).askedMark, 0);
 }
 
 TEST(ScheduleSheet, theCloseBoxAsksForOkOrCancel) {

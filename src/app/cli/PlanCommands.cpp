@@ -8,12 +8,12 @@
 
 #include "app/cli/Command.h"
 #include "refdata/CongFinder.h"
+#include "resources/StringTable.h"
+#include "resources/Strings.h"
 #include "schedule/LocalTalksPage.h"
 #include "schedule/ScheduleSheet.h"
 #include "schedule/SpeakerPicker.h"
 #include "schedule/TalkPicker.h"
-#include "resources/StringTable.h"
-#include "resources/Strings.h"
 #include "store/Text.h"
 
 namespace orvek::cli {
@@ -68,12 +68,9 @@ struct PlanOptions {
 
 nlohmann::json weekJson(const COvDoc& doc, int weekIndex) {
     const WeekRecord w = doc.weekRecord(weekIndex);
-    return {{"week", weekIndex + 1},
-            {"talkNumber", w.inTalk},
-            {"brotherNumber", w.inSpeaker},
-            {"congregationNumber", w.inSpeakerCongregation},
-            {"asked", w.askedMark != 0},
-            {"confirmed", w.confirmedMark != 0},
+    return {{"week", weekIndex + 1},          {"talkNumber", w.inTalk},
+            {"brotherNumber", w.inSpeaker},   {"congregationNumber", w.inSpeakerCongregation},
+            {"asked", w.askedMark != 0},      {"confirmed", w.confirmedMark != 0},
             {"reminded", w.reminderMark != 0}};
 }
 
@@ -83,7 +80,8 @@ int runPlan(const Common& common, const PlanOptions& o) {
     std::optional<int> other;
     if (!o.swapWith.empty()) {
         other = weekIndexOfDate(o.swapWith);
-        if (!other) return fail("--swap-with wants a date YYYY-MM-DD of the years 2000-2099: " + o.swapWith, kExitRefused);
+        if (!other)
+            return fail("--swap-with wants a date YYYY-MM-DD of the years 2000-2099: " + o.swapWith, kExitRefused);
     }
     Session session;
     if (int rc = openFolder(common, session)) return rc;
@@ -99,15 +97,15 @@ int runPlan(const Common& common, const PlanOptions& o) {
     auto listed = [&](int weekIndex) { return rowOf(weekIndex) >= 0 && rowOf(weekIndex) < kWeekRows; };
     const std::string range = doc.weekDateText(first + 1, 2) + " - " + doc.weekDateText(first + kWeekRows, 2);
     for (int w : {*week, other.value_or(*week)})
-        if (!listed(w)) return fail("the local talks page lists the weeks " + range + "; " + doc.weekDateText(w + 1, 2) +
-                                        " is not among them",
-                                    kExitRefused);
-    if (!doc.inWindow(*week))
-        return fail(doc.weekDateText(*week + 1, 2) + ": " + outsideWindowNote(), kExitRefused);
+        if (!listed(w))
+            return fail("the local talks page lists the weeks " + range + "; " + doc.weekDateText(w + 1, 2) +
+                            " is not among them",
+                        kExitRefused);
+    if (!doc.inWindow(*week)) return fail(doc.weekDateText(*week + 1, 2) + ": " + outsideWindowNote(), kExitRefused);
     page.select(kWeekList, rowOf(*week));
     const WeekRecord start = doc.weekRecord(*week);
-    const bool changesArrangement = o.speaker || o.talk || o.congregation || o.asked || o.confirmed || o.reminded ||
-                                    o.clear || other;
+    const bool changesArrangement =
+        o.speaker || o.talk || o.congregation || o.asked || o.confirmed || o.reminded || o.clear || other;
     if (hasWeekEvent(start) && changesArrangement)
         return fail(doc.weekDateText(*week + 1, 2) + " is a special week (" + weekEventLabel(start.flags) +
                         "); its talk is not planned",
@@ -169,8 +167,9 @@ int runPlan(const Common& common, const PlanOptions& o) {
                            " for this week (the speaker's or the congregation's talks, 1-200)");
     }
 
-    const std::pair<bool, CTabPage::Mark> marks[] = {
-        {o.asked, CTabPage::Mark::asked}, {o.confirmed, CTabPage::Mark::confirmed}, {o.reminded, CTabPage::Mark::reminder}};
+    const std::pair<bool, CTabPage::Mark> marks[] = {{o.asked, CTabPage::Mark::asked},
+                                                     {o.confirmed, CTabPage::Mark::confirmed},
+                                                     {o.reminded, CTabPage::Mark::reminder}};
     for (auto [wanted, mark] : marks) {
         if (!wanted) continue;
         const WeekRecord w = doc.weekRecord(*week);
@@ -209,7 +208,8 @@ void addPlanCommands(CLI::App& app, Common& common, Commands& commands) {
     plan->add_option("--week", o.week, "The week (a date YYYY-MM-DD in it)")->required();
     plan->add_option("--speaker", o.speaker, "The speaker (brotherNumber); he brings his congregation");
     plan->add_option("--talk", o.talk, "The talk (talkNumber)");
-    plan->add_option("--congregation", o.congregation, "The congregation (congregationNumber), found as the finder finds it");
+    plan->add_option("--congregation", o.congregation,
+                     "The congregation (congregationNumber), found as the finder finds it");
     plan->add_flag("--asked", o.asked, "Mark the talk asked");
     plan->add_flag("--confirmed", o.confirmed, "Mark the talk confirmed");
     plan->add_flag("--reminded", o.reminded, "Mark the reminder sent");

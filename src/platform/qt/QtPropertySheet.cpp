@@ -93,8 +93,10 @@ void QtPropertySheetWindow::reject() {
 
 void QtPropertySheetWindow::closeEvent(QCloseEvent* event) {
     if (!sheet_.ended()) drive([&] { sheet_.close(); });
-    if (sheet_.ended()) event->accept();
-    else event->ignore();
+    if (sheet_.ended())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void QtPropertySheetWindow::showEvent(QShowEvent* event) {
