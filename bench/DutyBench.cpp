@@ -6,10 +6,10 @@
 #include "DemoFolder.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/TestHost.h"
+#include "schedule/Duties.h"
 #include "schedule/DutyPages.h"
 #include "schedule/ScheduleSheet.h"
 #include "schedule/SummaryPage.h"
-#include "schedule/Duties.h"
 #include "schedule/WeekStatus.h"
 
 namespace orvek {
@@ -70,10 +70,7 @@ struct Sheet {
         sheet = std::make_unique<CTabSchedule>(doc, CTabSchedule::pageIndex(page, doc.settings));
         host.open(*sheet);
     }
-    template <class P>
-    P& page(SheetPage kind) {
-        return *sheet->pageAs<P>(sheet->positionOf(kind));
-    }
+    template <class P> P& page(SheetPage kind) { return *sheet->pageAs<P>(sheet->positionOf(kind)); }
 };
 
 // A duty page's rebuild of its 26 rows (after every change of a week).

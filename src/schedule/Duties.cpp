@@ -9,9 +9,12 @@ namespace orvek {
 
 int dutyHolder(const WeekRecord& w, Duty d) {
     switch (d) {
-    case Duty::chairman: return w.chairman;
-    case Duty::reader: return w.reader;
-    case Duty::hospitality: return w.hospitality;
+    case Duty::chairman:
+        return w.chairman;
+    case Duty::reader:
+        return w.reader;
+    case Duty::hospitality:
+        return w.hospitality;
     }
     return 0;
 }
@@ -19,35 +22,50 @@ int dutyHolder(const WeekRecord& w, Duty d) {
 void setDutyHolder(WeekRecord& w, Duty d, int holder) {
     auto v = static_cast<std::uint16_t>(holder);
     switch (d) {
-    case Duty::chairman: w.chairman = v; break;
-    case Duty::reader: w.reader = v; break;
-    case Duty::hospitality: w.hospitality = v; break;
+    case Duty::chairman:
+        w.chairman = v;
+        break;
+    case Duty::reader:
+        w.reader = v;
+        break;
+    case Duty::hospitality:
+        w.hospitality = v;
+        break;
     }
 }
 
 std::uint16_t keepBit(Duty d) {
     switch (d) {
-    case Duty::chairman: return weekflag::keepChairman;
-    case Duty::reader: return weekflag::keepReader;
-    case Duty::hospitality: return weekflag::keepHospitality;
+    case Duty::chairman:
+        return weekflag::keepChairman;
+    case Duty::reader:
+        return weekflag::keepReader;
+    case Duty::hospitality:
+        return weekflag::keepHospitality;
     }
     return 0;
 }
 
 int dutyAssignmentType(Duty d) {
     switch (d) {
-    case Duty::chairman: return kChairmanAssignment;
-    case Duty::reader: return kReaderAssignment;
-    case Duty::hospitality: return kNoAssignment;
+    case Duty::chairman:
+        return kChairmanAssignment;
+    case Duty::reader:
+        return kReaderAssignment;
+    case Duty::hospitality:
+        return kNoAssignment;
     }
     return kNoAssignment;
 }
 
 bool dutyPagePresent(const COvDoc& doc, Duty d) {
     switch (d) {
-    case Duty::chairman: return true;
-    case Duty::reader: return doc.settings.scheduleReaders != 0;
-    case Duty::hospitality: return doc.settings.scheduleHospitality != 0;
+    case Duty::chairman:
+        return true;
+    case Duty::reader:
+        return doc.settings.scheduleReaders != 0;
+    case Duty::hospitality:
+        return doc.settings.scheduleHospitality != 0;
     }
     return false;
 }

@@ -138,7 +138,8 @@ std::string CDutyPage::conflictText() const {
     const int k = doc_.assignmentInWeek(holderOf(s), s, dutyAssignmentType(duty_));
     if (k == kNoAssignment) return text;
     return text + "  " + doc_.weekDateText(s + 1, 8) + "\n" + holderName(s) + "\n" +
-           word(sid::firstAssignmentName + k) + " - " + word(duty_ == Duty::chairman ? sid::chairmanWord : sid::readerWord);
+           word(sid::firstAssignmentName + k) + " - " +
+           word(duty_ == Duty::chairman ? sid::chairmanWord : sid::readerWord);
 }
 
 void CDutyPage::updateControls() {
@@ -168,12 +169,17 @@ void CDutyPage::updateControls() {
 
 void CDutyPage::onCommand(int id) {
     switch (id) {
-    case kAuto: autoOrClear(); break;
-    case kManual: manualChoice(); break;
+    case kAuto:
+        autoOrClear();
+        break;
+    case kManual:
+        manualChoice();
+        break;
     case kExchange:
         if (markers()) toggleExchange();
         break;
-    default: SchedulePage::onCommand(id);
+    default:
+        SchedulePage::onCommand(id);
     }
 }
 
@@ -184,8 +190,10 @@ void CDutyPage::onDoubleClick(int id) {
 void CDutyPage::autoOrClear() {
     const int s = selectedWeek();
     if (!open(s)) return;
-    if (holderOf(s) != 0) clearRun(doc_, duty_, s);
-    else autoFill(doc_, duty_, s);
+    if (holderOf(s) != 0)
+        clearRun(doc_, duty_, s);
+    else
+        autoFill(doc_, duty_, s);
     rebuild(true);
     setFocus(kList);
 }

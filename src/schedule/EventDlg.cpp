@@ -22,20 +22,28 @@ CEventDlg::CEventDlg(COvDoc& doc, const SpecialEventRecord& event, bool isNew)
 
 int CEventDlg::radioOf(EventType t) {
     switch (t) {
-    case EventType::convention: return 1114;
-    case EventType::overseerVisit: return 1113;
-    case EventType::other: return 1115;
-    case EventType::none: break;
+    case EventType::convention:
+        return 1114;
+    case EventType::overseerVisit:
+        return 1113;
+    case EventType::other:
+        return 1115;
+    case EventType::none:
+        break;
     }
     return 0;
 }
 
 int CEventDlg::checkBoxOf(std::uint16_t keepBit) {
     switch (keepBit) {
-    case weekflag::keepChairman: return 1122;
-    case weekflag::keepHospitality: return 1123;
-    case weekflag::keepReader: return 1124;
-    default: return 0;
+    case weekflag::keepChairman:
+        return 1122;
+    case weekflag::keepHospitality:
+        return 1123;
+    case weekflag::keepReader:
+        return 1124;
+    default:
+        return 0;
     }
 }
 

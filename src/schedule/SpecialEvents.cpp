@@ -19,19 +19,27 @@ EventType eventTypeOf(std::uint16_t flags) {
 
 std::uint16_t eventBit(EventType t) {
     switch (t) {
-    case EventType::convention: return weekflag::convention;
-    case EventType::overseerVisit: return weekflag::overseerVisit;
-    case EventType::other: return weekflag::otherEvent;
-    case EventType::none: break;
+    case EventType::convention:
+        return weekflag::convention;
+    case EventType::overseerVisit:
+        return weekflag::overseerVisit;
+    case EventType::other:
+        return weekflag::otherEvent;
+    case EventType::none:
+        break;
     }
     return 0;
 }
 
 std::uint16_t offeredKeepBits(EventType t) {
     switch (t) {
-    case EventType::overseerVisit: return weekflag::keepChairman | weekflag::keepHospitality;
-    case EventType::other: return weekflag::keepChairman | weekflag::keepHospitality | weekflag::keepReader;
-    case EventType::convention: case EventType::none: break;
+    case EventType::overseerVisit:
+        return weekflag::keepChairman | weekflag::keepHospitality;
+    case EventType::other:
+        return weekflag::keepChairman | weekflag::keepHospitality | weekflag::keepReader;
+    case EventType::convention:
+    case EventType::none:
+        break;
     }
     return 0;
 }
@@ -75,8 +83,8 @@ std::vector<std::string> cancellationLines(const COvDoc& doc, const WeekRecord& 
 
 std::string cancellationQuestion(const COvDoc& doc, const SpecialEventRecord& e,
                                  const std::vector<std::string>& lines) {
-    std::string text = substitute(stringText(sid::eventChangesIntro), e.title,
-                                  doc.weekDateText(e.weekIndex + 1, datestyle::withYear));
+    std::string text =
+        substitute(stringText(sid::eventChangesIntro), e.title, doc.weekDateText(e.weekIndex + 1, datestyle::withYear));
     for (const std::string& line : lines) text += line + "\n";
     text += "\n";
     text += stringText(sid::eventChangesOutro);
@@ -98,8 +106,9 @@ namespace {
 // The table's order after every change: by week index, equal weeks (only in
 // files written elsewhere) kept in their order.
 void sortSpecialEvents(COvDoc& doc) {
-    std::stable_sort(doc.specialEvents.begin(), doc.specialEvents.end(),
-                     [](const SpecialEventRecord& a, const SpecialEventRecord& b) { return a.weekIndex < b.weekIndex; });
+    std::stable_sort(
+        doc.specialEvents.begin(), doc.specialEvents.end(),
+        [](const SpecialEventRecord& a, const SpecialEventRecord& b) { return a.weekIndex < b.weekIndex; });
 }
 
 } // namespace

@@ -54,8 +54,7 @@ unsigned eventCancellationMarks(const WeekRecord& w, std::uint16_t eventFlags);
 std::vector<std::string> cancellationLines(const COvDoc& doc, const WeekRecord& w, unsigned marks);
 // The question the event dialog asks before it stores an event that cancels
 // assignments (the lines as cancellationLines gives them).
-std::string cancellationQuestion(const COvDoc& doc, const SpecialEventRecord& e,
-                                 const std::vector<std::string>& lines);
+std::string cancellationQuestion(const COvDoc& doc, const SpecialEventRecord& e, const std::vector<std::string>& lines);
 // Clears the marked assignments of the event's week and stores the week.
 void applyCancellations(COvDoc& doc, int weekIndex, unsigned marks);
 

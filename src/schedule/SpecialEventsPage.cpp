@@ -52,10 +52,17 @@ void CCovisit::onDoubleClick(int id) {
 
 void CCovisit::onCommand(int id) {
     switch (id) {
-    case kAdd: edit(true); break;
-    case kEdit: edit(false); break;
-    case kDelete: erase(); break;
-    default: SchedulePage::onCommand(id);
+    case kAdd:
+        edit(true);
+        break;
+    case kEdit:
+        edit(false);
+        break;
+    case kDelete:
+        erase();
+        break;
+    default:
+        SchedulePage::onCommand(id);
     }
 }
 

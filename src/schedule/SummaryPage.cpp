@@ -31,11 +31,17 @@ FontSpec gridFont() {
 // The colour key control that explains a status; 0 for none.
 int keyOf(int status) {
     switch (status) {
-    case weekstatus::ready: return kReadyKey;
-    case weekstatus::notConfirmed: return kUnconfirmedKey;
-    case weekstatus::informationMissing: case weekstatus::outgoingIncomplete: return kMissingKey;
-    case weekstatus::speakerUnavailable: return kUnavailableKey;
-    default: return 0;
+    case weekstatus::ready:
+        return kReadyKey;
+    case weekstatus::notConfirmed:
+        return kUnconfirmedKey;
+    case weekstatus::informationMissing:
+    case weekstatus::outgoingIncomplete:
+        return kMissingKey;
+    case weekstatus::speakerUnavailable:
+        return kUnavailableKey;
+    default:
+        return 0;
     }
 }
 
@@ -130,7 +136,8 @@ void CTDlg::drawGrid(Canvas& canvas, const Rect& area) {
     auto vertical = [&](int x) { canvas.drawLine({x, g.T}, {x, g.T + g.H}, black); };
     vertical(g.dateRight());
     vertical(g.dutySplit());
-    if (dutyView_) vertical(g.line(15));
+    if (dutyView_)
+        vertical(g.line(15));
     else
         for (int i = 12; i <= 15; ++i) vertical(g.line(i));
     for (int i = 1; i <= kGridRows; ++i) canvas.drawLine({g.L, g.M + i * g.rowH}, {g.L + g.W, g.M + i * g.rowH}, black);
@@ -170,8 +177,10 @@ void CTDlg::drawGrid(Canvas& canvas, const Rect& area) {
         }
         canvas.setTextColour(kWindowText);
         canvas.drawText(g.L + kBorder, g.textY(r), doc_.weekDateText(w, 24));
-        if (dutyView_) drawDutyRow(canvas, area, r, w - 1);
-        else drawLocalRow(canvas, area, r, w - 1);
+        if (dutyView_)
+            drawDutyRow(canvas, area, r, w - 1);
+        else
+            drawLocalRow(canvas, area, r, w - 1);
     }
 }
 
@@ -221,7 +230,8 @@ void CTDlg::drawLocalRow(Canvas& canvas, const Rect& area, int row, int x) {
     drawIn(canvas, g.L + g.W / 2, y, talk, kWindowText);
     canvas.setTextAlign(textalign::left | textalign::top);
 
-    if (w.chairman) drawIn(canvas, g.markX(0), y, "X", brotherColour(doc_, w.chairman, x, kChairmanAssignment, kWindowText));
+    if (w.chairman)
+        drawIn(canvas, g.markX(0), y, "X", brotherColour(doc_, w.chairman, x, kChairmanAssignment, kWindowText));
     if (doc_.settings.scheduleHospitality && w.hospitality) drawIn(canvas, g.markX(1), y, "X", kWindowText);
     if (doc_.settings.scheduleReaders && w.reader)
         drawIn(canvas, g.markX(2), y, "X", brotherColour(doc_, w.reader, x, kReaderAssignment, kWindowText));

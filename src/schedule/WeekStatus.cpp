@@ -39,12 +39,19 @@ int weekStatus(const COvDoc& doc, int x) {
 std::optional<Colour> statusColour(int status) {
     using namespace weekstatus;
     switch (status) {
-    case ready: return rgb(128, 255, 128);
-    case informationMissing: case outgoingIncomplete: return rgb(255, 255, 87);
-    case speakerUnavailable: return rgb(255, 150, 150);
-    case notConfirmed: return rgb(135, 220, 255);
-    case conflict: return rgb(255, 150, 255);
-    default: return std::nullopt;
+    case ready:
+        return rgb(128, 255, 128);
+    case informationMissing:
+    case outgoingIncomplete:
+        return rgb(255, 255, 87);
+    case speakerUnavailable:
+        return rgb(255, 150, 150);
+    case notConfirmed:
+        return rgb(135, 220, 255);
+    case conflict:
+        return rgb(255, 150, 255);
+    default:
+        return std::nullopt;
     }
 }
 

@@ -76,8 +76,7 @@ protected:
         return runCli(command + " --data " + quote(dir.str()) + " --today " + kToday + " " + args);
     }
     // The first week index from `from` on that passes `test`.
-    template <class Test>
-    int findWeek(int from, Test test) {
+    template <class Test> int findWeek(int from, Test test) {
         Loaded l(dir.path());
         for (int x = from; x < from + 104; ++x)
             if (test(*l.doc, l.doc->weekRecord(x))) return x;

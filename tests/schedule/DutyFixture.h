@@ -20,8 +20,7 @@ struct DutyFixture {
     COvDoc& doc() { return *f.doc; }
 
     // A brother of the own congregation with local role bits (role::...).
-    int local(const std::string& first, const std::string& last, std::uint16_t roles,
-              std::uint8_t status = 0) {
+    int local(const std::string& first, const std::string& last, std::uint16_t roles, std::uint8_t status = 0) {
         BrotherRecord r;
         r.firstName = first;
         r.lastName = last;
@@ -36,11 +35,34 @@ struct DutyFixture {
     }
     int host(const std::string& name) { return doc().addHost({name, 0}); }
 
+    // Plans a week fully: an incoming talk (talk 12 by a speaker of the other
+    // congregation), a chairman, a reader, a host and an outgoing speaker.
+    struct FullWeek {
+        int speaker = 0, chairman = 0, reader = 0, outgoing = 0, host = 0;
+    };
+    FullWeek planFullWeek(int weekIndex) {
+        FullWeek p;
+        p.speaker = f.addBrother("Pekka", "Puhuja", other);
+        p.chairman = local("Aapo", "Aho", role::chairman);
+        p.reader = local("Bertil", "Berg", role::reader);
+        p.outgoing = local("Cay", "Carlsson", role::outgoingSpeaker);
+        p.host = host("Virtaset");
+        edit(weekIndex, [&](WeekRecord& w) {
+            w.inSpeaker = static_cast<std::uint16_t>(p.speaker);
+            w.inSpeakerCongregation = static_cast<std::uint16_t>(other);
+            w.inTalk = 12;
+            w.chairman = static_cast<std::uint16_t>(p.chairman);
+            w.reader = static_cast<std::uint16_t>(p.reader);
+            w.hospitality = static_cast<std::uint16_t>(p.host);
+            w.outSpeaker[0] = static_cast<std::uint16_t>(p.outgoing);
+        });
+        return p;
+    }
+
     // The week index `offset` weeks after the current week's index.
     int week(int offset) const { return f.doc->currentWeek - 1 + offset; }
     WeekRecord at(int weekIndex) const { return f.doc->weekRecord(weekIndex); }
-    template <class Edit>
-    void edit(int weekIndex, Edit change) {
+    template <class Edit> void edit(int weekIndex, Edit change) {
         WeekRecord r = doc().weekRecord(weekIndex);
         change(r);
         doc().putWeek(r, weekIndex);

@@ -24,8 +24,7 @@ struct DutyPages : ::testing::Test, DutyFixture {
         a = local("Aapo", "Aho", role::chairman | role::reader);
         b = local("Bertil", "Berg", role::chairman | role::reader);
     }
-    template <class Page>
-    Page& open(SheetPage kind) {
+    template <class Page> Page& open(SheetPage kind) {
         sheet = std::make_unique<CTabSchedule>(doc(), CTabSchedule::pageIndex(kind, doc().settings));
         f.host.open(*sheet);
         Page* page = sheet->pageAs<Page>(sheet->positionOf(kind));

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "schedule/EventDlg.h"
 #include "schedule/DutyFixture.h"
+#include "schedule/EventDlg.h"
 #include "store/Document.h"
 
 namespace orvek {
@@ -16,24 +16,12 @@ constexpr int kWeeks = 1037, kConvention = 1114, kOverseer = 1113, kOther = 1115
 constexpr int kKeepChairman = 1122, kKeepHospitality = 1123, kKeepReader = 1124, kTitle = 244, kTheme = 1121;
 
 struct EventDlgTest : ::testing::Test, DutyFixture {
-    // A week with an incoming talk, a chairman and a reader.
-    void planWeek(int x) {
-        speaker = f.addBrother("Pekka", "Puhuja", other);
-        chairman = local("Aapo", "Aho", role::chairman);
-        reader = local("Bertil", "Berg", role::reader);
-        edit(x, [&](WeekRecord& w) {
-            w.inSpeaker = static_cast<std::uint16_t>(speaker);
-            w.inSpeakerCongregation = static_cast<std::uint16_t>(other);
-            w.inTalk = 12;
-            w.chairman = static_cast<std::uint16_t>(chairman);
-            w.reader = static_cast<std::uint16_t>(reader);
-        });
-    }
+    void planWeek(int x) { chairman = planFullWeek(x).chairman; }
     std::vector<bool> boxesShown(CEventDlg& d) {
         return {d.control(1004).visible(), d.control(kKeepChairman).visible(), d.control(kKeepHospitality).visible(),
                 d.control(kKeepReader).visible()};
     }
-    int speaker = 0, chairman = 0, reader = 0;
+    int chairman = 0;
 };
 
 TEST_F(EventDlgTest, aNewEventAsksForAWeekAndATypeFirst) {
@@ -101,17 +89,18 @@ TEST_F(EventDlgTest, theCancellationsAreListedAndClearedOnlyAfterOk) {
     EXPECT_EQ(q.text, "Adding the Aluekonventti will require the following changes to the " +
                           doc().weekDateText(x + 1, 2) +
                           " Suunnitelma:    \n\n* Peruuta paikallinen puhuja Pekka Puhuja *\n"
-                          "* Peruuta puheenjohtaja Aapo Aho *\n* Peruuta Lukija Bertil Berg *\n\n"
+                          "* Peruuta puheenjohtaja Aapo Aho *\n* Peruuta vieraanvaraisuus Virtaset *\n"
+                          "* Peruuta Lukija Bertil Berg *\n\n"
                           "Napsauta OK hyväksyäksesi muutokset tai PERUUTA toisen tapahtuman valitsemiseksi.\n\n");
     // Cancel: back in the dialog, nothing changed.
     EXPECT_FALSE(d.ended());
     EXPECT_EQ(at(x), planned);
-    // Keeping nothing else possible for a convention; OK clears the three.
+    // A convention keeps nothing; OK clears the four.
     d.press(IDOK);
     ASSERT_TRUE(d.ended());
-    EXPECT_EQ(d.cancelled().size(), 3u);
+    EXPECT_EQ(d.cancelled().size(), 4u);
     WeekRecord w = at(x);
-    EXPECT_EQ(w.inSpeaker + w.inTalk + w.inSpeakerCongregation + w.chairman + w.reader, 0);
+    EXPECT_EQ(w.inSpeaker + w.inTalk + w.inSpeakerCongregation + w.chairman + w.reader + w.hospitality, 0);
     EXPECT_EQ(w.flags, weekflag::inUse); // the event itself is stored by the caller
 }
 
@@ -125,7 +114,7 @@ TEST_F(EventDlgTest, anOverseerVisitWithItsDefaultsCancelsTheLocalTalkAndTheRead
     d.press(IDOK);
     ASSERT_TRUE(d.ended());
     EXPECT_EQ(d.cancelled(), (std::vector<std::string>{"* Peruuta paikallinen puhuja Pekka Puhuja *",
-                                                      "* Peruuta Lukija Bertil Berg *"}));
+                                                       "* Peruuta Lukija Bertil Berg *"}));
     EXPECT_EQ(at(x).chairman, chairman);
     EXPECT_EQ(d.event().flags, weekflag::overseerVisit | weekflag::keepChairman | weekflag::keepHospitality);
 }

@@ -19,25 +19,12 @@ struct SpecialEvents : ::testing::Test, DutyFixture {
         chooseEventType(e, t);
         return e;
     }
-    // A week with an incoming talk, a chairman, a reader, a host and an
-    // outgoing speaker.
     void planFullWeek(int x) {
-        speaker = f.addBrother("Pekka", "Puhuja", other);
-        chairman = local("Aapo", "Aho", role::chairman);
-        reader = local("Bertil", "Berg", role::reader);
-        outgoing = local("Cay", "Carlsson", role::outgoingSpeaker);
-        hostNumber = host("Virtaset");
-        edit(x, [&](WeekRecord& w) {
-            w.inSpeaker = static_cast<std::uint16_t>(speaker);
-            w.inSpeakerCongregation = static_cast<std::uint16_t>(other);
-            w.inTalk = 12;
-            w.chairman = static_cast<std::uint16_t>(chairman);
-            w.reader = static_cast<std::uint16_t>(reader);
-            w.hospitality = static_cast<std::uint16_t>(hostNumber);
-            w.outSpeaker[0] = static_cast<std::uint16_t>(outgoing);
-        });
+        FullWeek p = DutyFixture::planFullWeek(x);
+        chairman = p.chairman;
+        outgoing = p.outgoing;
     }
-    int speaker = 0, chairman = 0, reader = 0, outgoing = 0, hostNumber = 0;
+    int chairman = 0, outgoing = 0;
 };
 
 TEST(EventTypes, keepBitsOfferedAndDefaults) {
@@ -67,9 +54,9 @@ TEST_F(SpecialEvents, aConventionCancelsTheLocalTalkAndEveryDutyButNoOutgoingSpe
     unsigned marks = eventCancellationMarks(at(x), e.flags);
     EXPECT_EQ(marks, cancelmark::localTalk | cancelmark::chairman | cancelmark::hospitality | cancelmark::reader);
     auto lines = cancellationLines(doc(), at(x), marks);
-    EXPECT_EQ(lines, (std::vector<std::string>{"* Peruuta paikallinen puhuja Pekka Puhuja *",
-                                               "* Peruuta puheenjohtaja Aapo Aho *",
-                                               "* Peruuta vieraanvaraisuus Virtaset *", "* Peruuta Lukija Bertil Berg *"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "* Peruuta paikallinen puhuja Pekka Puhuja *", "* Peruuta puheenjohtaja Aapo Aho *",
+                         "* Peruuta vieraanvaraisuus Virtaset *", "* Peruuta Lukija Bertil Berg *"}));
     EXPECT_EQ(cancellationQuestion(doc(), e, lines),
               "Adding the Konventti will require the following changes to the " + doc().weekDateText(x + 1, 2) +
                   " Suunnitelma:    \n\n" + lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n" + lines[3] +
@@ -109,7 +96,8 @@ TEST_F(SpecialEvents, storingSetsTheWeekFlagsKeepsTheTableSortedAndReplacesAWeek
     std::vector<int> order;
     for (const auto& e : doc().specialEvents) order.push_back(e.weekIndex);
     EXPECT_EQ(order, (std::vector<int>{week(1), x, week(9)}));
-    EXPECT_EQ(at(x).flags, weekflag::inUse | weekflag::overseerVisit | weekflag::keepChairman | weekflag::keepHospitality);
+    EXPECT_EQ(at(x).flags,
+              weekflag::inUse | weekflag::overseerVisit | weekflag::keepChairman | weekflag::keepHospitality);
     EXPECT_EQ(at(week(1)).flags, weekflag::inUse | weekflag::otherEvent);
     // Storing an event for a week that has one replaces it, flags included.
     SpecialEventRecord convention = event(x, EventType::convention);

@@ -43,7 +43,8 @@ struct SummaryPage : ::testing::Test, DutyFixture {
     // The fill of row r's date cell, if any.
     std::optional<Colour> dateFill(const RecordingCanvas& c, int r) {
         for (const auto& call : c.calls())
-            if (call.op == RecordingCanvas::Op::Fill && call.rect.left == 1 && call.rect.top == kM + (r + 1) * kRowH + 1)
+            if (call.op == RecordingCanvas::Op::Fill && call.rect.left == 1 &&
+                call.rect.top == kM + (r + 1) * kRowH + 1)
                 return call.colour;
         return std::nullopt;
     }

@@ -90,8 +90,8 @@ TEST_F(WeekStatusTest, everyRuleInItsOrder) {
              w.outTalk[0] = 3;
          },
          ready},
-        {"overseer visit, chairman kept but missing",
-         [&](WeekRecord& w) { w.flags = overseerVisit | keepChairman; }, informationMissing},
+        {"overseer visit, chairman kept but missing", [&](WeekRecord& w) { w.flags = overseerVisit | keepChairman; },
+         informationMissing},
         {"overseer visit, chairman kept and set",
          [&](WeekRecord& w) {
              w.flags = overseerVisit | keepChairman;
@@ -184,8 +184,8 @@ TEST_F(WeekStatusTest, theSpinStaysWithinItsLimits) {
 
 TEST_F(WeekStatusTest, theWindowThatListsAWeek) {
     const int cw = doc().currentWeek;
-    EXPECT_EQ(windowListing(doc(), cw - 1), cw);      // row 0
-    EXPECT_EQ(windowListing(doc(), cw + 24), cw);     // row 25
+    EXPECT_EQ(windowListing(doc(), cw - 1), cw);  // row 0
+    EXPECT_EQ(windowListing(doc(), cw + 24), cw); // row 25
     EXPECT_EQ(windowListing(doc(), cw + 25), cw + 10);
     EXPECT_EQ(windowListing(doc(), cw - 2), cw - 10);
     EXPECT_EQ(windowListing(doc(), cw + 150 + 24), cw + 150);

@@ -21,9 +21,8 @@ const std::map<std::string, Duty> kDuties = {
     {"chairman", Duty::chairman}, {"reader", Duty::reader}, {"hospitality", Duty::hospitality}};
 const std::map<std::string, EventType> kEventTypes = {
     {"convention", EventType::convention}, {"overseer", EventType::overseerVisit}, {"other", EventType::other}};
-const std::map<std::string, std::uint16_t> kKeepBits = {{"chairman", weekflag::keepChairman},
-                                                         {"reader", weekflag::keepReader},
-                                                         {"hospitality", weekflag::keepHospitality}};
+const std::map<std::string, std::uint16_t> kKeepBits = {
+    {"chairman", weekflag::keepChairman}, {"reader", weekflag::keepReader}, {"hospitality", weekflag::keepHospitality}};
 
 // YYYY-MM-DD of the Monday of a week number.
 std::string isoDateOfWeek(int weekNumber) {
@@ -81,8 +80,8 @@ int runFill(const Common& common, const FillOptions& o) {
                         o.duty,
                     kExitRefused);
     if (int holder = dutyHolder(week, duty))
-        return fail("the week of " + o.week + " already has its " + o.duty + " (" +
-                        dutyHolderName(doc, duty, holder) + "); the page would clear it",
+        return fail("the week of " + o.week + " already has its " + o.duty + " (" + dutyHolderName(doc, duty, holder) +
+                        "); the page would clear it",
                     kExitRefused);
 
     nlohmann::json changes = nlohmann::json::array();
@@ -105,7 +104,8 @@ int runStatus(const Common& common, const StatusOptions& o) {
     std::optional<int> from;
     if (!o.from.empty()) {
         from = weekIndexOfDate(o.from);
-        if (!from || *from < 0) return fail("--from wants a date YYYY-MM-DD of the years 2000-2099: " + o.from, kExitRefused);
+        if (!from || *from < 0)
+            return fail("--from wants a date YYYY-MM-DD of the years 2000-2099: " + o.from, kExitRefused);
     }
     Session session;
     if ((rc = openFolder(common, session))) return rc;
