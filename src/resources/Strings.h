@@ -43,6 +43,32 @@ constexpr int cancelWord = 1260;          // "Peruuta"
 constexpr int servantAbbreviation = 1272; // "MS"
 constexpr int untilFurtherNotice = 1300;  // "Ei käytettävissä toistaiseksi"
 
+// Duties, special events and the summary of the schedule sheet.
+constexpr int exchangeHolder = 1017;      // "Vaihda %1"
+constexpr int readerExchangePrompt = 1018; // "Valitse  lukija ja vaihda \n%1\nor"
+constexpr int chairmanExchangePrompt = 1019;
+constexpr int chairmanLegend = 1119;      // "* = Sovittu puheenjohtaja ei käytettävissä !"
+constexpr int readerLegend = 1136;        // "* = Sovittu lukija ei ole käytettävissä !"
+constexpr int chairmanWord = 1038;        // "Puheenjohtaja"
+constexpr int readerWord = 1039;          // "Lukija"
+constexpr int autoChoiceButton = 1075;    // "Automaattinen valinta "
+constexpr int clearButton = 1076;         // "Tyhjennä "
+constexpr int chooseWeekPlease = 1085;    // "Ole hyvä ja valitse viikko"
+constexpr int chooseWeekEntry = 1086;     // "Valitse viikko"
+constexpr int chooseEventPlease = 1087;   // "Ole hyvä ja valitse tapahtuma"
+constexpr int eventChangesIntro = 1088;   // %1 title, %2 date
+constexpr int cancelLocalTalk = 1089;     // "* Peruuta paikallinen puhuja %1 *"
+constexpr int cancelChairman = 1090;
+constexpr int cancelHospitality = 1091;
+constexpr int cancelReader = 1092;
+constexpr int eventChangesOutro = 1094;   // "Napsauta OK hyväksyäksesi muutokset ..."
+constexpr int talkCaption = 1044;         // "Esitelmä" (summary column)
+constexpr int firstDutyMark = 1053;       // "P", "K", "L"
+constexpr int dutyViewButton = 1056;      // "P - V - L"
+constexpr int backWord = 1058;            // "Takaisin"
+constexpr int localSpeakerCaption = 1095; // "Paikallinen Puhuja"
+constexpr int startingFrom = 1274;        // "Alkaen\n%1"
+
 // Settings sections and keys.
 constexpr int keyDayFirst = 1034;
 constexpr int keyReaders = 1042;

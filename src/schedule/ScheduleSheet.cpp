@@ -6,7 +6,10 @@
 
 #include "resources/StringTable.h"
 #include "resources/Strings.h"
+#include "schedule/DutyPages.h"
 #include "schedule/LocalTalksPage.h"
+#include "schedule/SpecialEventsPage.h"
+#include "schedule/SummaryPage.h"
 #include "shell/Commands.h"
 #include "store/Document.h"
 
@@ -26,13 +29,13 @@ struct PageEntry {
 
 // The sheet's pages in their order. A page is added by giving its maker.
 constexpr std::array<PageEntry, 7> kPages = {{
-    {SheetPage::summary, 149, nullptr},
+    {SheetPage::summary, 149, make<CTDlg>},
     {SheetPage::localTalks, 158, make<CTabPage>},
-    {SheetPage::chairmen, 165, nullptr},
-    {SheetPage::hospitality, 167, nullptr},
-    {SheetPage::readers, 168, nullptr},
+    {SheetPage::chairmen, 165, make<CChair>},
+    {SheetPage::hospitality, 167, make<CHosp>},
+    {SheetPage::readers, 168, make<CReader>},
     {SheetPage::outgoing, 161, nullptr},
-    {SheetPage::specialEvents, 173, nullptr},
+    {SheetPage::specialEvents, 173, make<CCovisit>},
 }};
 
 const PageEntry& entryOf(SheetPage page) {

@@ -18,6 +18,7 @@
 #include "refdata/TalkList.h"
 #include "refdata/TopicList.h"
 #include "refdata/UnavailableWeeks.h"
+#include "schedule/EventDlg.h"
 #include "schedule/LocalTalksPage.h"
 #include "schedule/ScheduleSheet.h"
 #include "schedule/SpeakerHistory.h"
@@ -85,6 +86,7 @@ const std::vector<DialogCatalogEntry>& dialogCatalog() {
         entryWith<CWeekRangeDlg>(176, "CWeekRangeDlg", WeekRangeMode::Schedule),
         entryWith<CMapDlg>(183, "CMapDlg", std::string()),
         entryWith<CBackupDlg>(185, "CBackupDlg", false),
+        entryWith<CEventDlg>(174, "CEventDlg", SpecialEventRecord{}, true),
         {143, "CMainPanel",
          [](COvDoc& doc, Host& host, const std::function<void(Dialog&)>& use) {
              MainFrame frame(doc, host);

@@ -61,5 +61,6 @@ void addPickCommands(CLI::App& app, Common& common, Commands& commands);     // 
 // export-congregation, import-congregation, backup, restore
 void addExchangeCommands(CLI::App& app, Common& common, Commands& commands);
 void addReportCommands(CLI::App& app, Common& common, Commands& commands);   // report, export-schedule
+void addDutyCommands(CLI::App& app, Common& common, Commands& commands);     // fill, status, event
 
 } // namespace orvek::cli

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
 #ifdef ORVEK_CLI_REPORTS
     addReportCommands(app, common, commands);
 #endif
+    addDutyCommands(app, common, commands);
 
     try {
         app.parse(argc, argv);
