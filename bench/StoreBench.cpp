@@ -3,37 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <map>
 #include <memory>
 
+#include "DemoFolder.h"
 #include "app/cli/CliHost.h"
-#include "app/cli/Demo.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "store/Document.h"
 
 namespace orvek {
 namespace {
-
-const FixedClock kClock({2026, 12, 11});
-
-// A demo folder of the given scale, generated once per run.
-const std::filesystem::path& demoFolder(int scale) {
-    static std::map<int, std::filesystem::path> folders;
-    auto it = folders.find(scale);
-    if (it != folders.end()) return it->second;
-    auto dir = std::filesystem::temp_directory_path() / ("orvek-bench-" + std::to_string(scale));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    LocalFileSystem fs;
-    CliHost host;
-    COvDoc doc(fs, kClock, host, dir);
-    doc.startUp();
-    std::string error;
-    if (!writeDemo(doc, {scale, 1}, error)) throw std::runtime_error(error);
-    return folders.emplace(scale, dir).first->second;
-}
 
 void startUp(benchmark::State& state) {
     const auto& dir = demoFolder(static_cast<int>(state.range(0)));
@@ -49,16 +28,6 @@ void startUp(benchmark::State& state) {
     state.counters["brothers"] = static_cast<double>(brothers);
 }
 BENCHMARK(startUp)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-
-struct Loaded {
-    LocalFileSystem fs;
-    CliHost host;
-    std::unique_ptr<COvDoc> doc;
-    explicit Loaded(int scale) {
-        doc = std::make_unique<COvDoc>(fs, kClock, host, demoFolder(scale));
-        doc->startUp();
-    }
-};
 
 void sortBrothers(benchmark::State& state) {
     Loaded l(10);

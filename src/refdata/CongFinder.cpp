@@ -1,6 +1,7 @@
 #include "refdata/CongFinder.h"
 
 #include "resources/StringTable.h"
+#include "schedule/SpeakerPicker.h"
 #include "resources/Strings.h"
 #include "store/Document.h"
 #include "store/Text.h"
@@ -66,7 +67,7 @@ void CCongFinder::onSelectionChange(int id) {
         if (row >= 0)
             setText(kPickSpeaker,
                     word(sid::pickSpeakerOf) + doc_.congregationName(static_cast<std::size_t>(row), false));
-        show(kPickSpeaker, row >= 0 && pickSpeaker_ != nullptr);
+        show(kPickSpeaker, row >= 0);
     }
 }
 
@@ -91,8 +92,8 @@ void CCongFinder::confirm() {
 // The speaker picked for the congregation becomes the week's incoming speaker.
 void CCongFinder::pickSpeaker() {
     const int row = selectedCongregation();
-    if (row < 0 || !pickSpeaker_) return;
-    const int brother = pickSpeaker_(row, weekIndex_, talkNumber_);
+    if (row < 0) return;
+    const int brother = pickSpeaker_ ? pickSpeaker_(row, weekIndex_, talkNumber_) : runSpeakerPicker(row);
     if (brother == 0) return;
     WeekRecord w = doc_.weekRecord(weekIndex_);
     w.inSpeaker = static_cast<std::uint16_t>(brother);
@@ -100,6 +101,20 @@ void CCongFinder::pickSpeaker() {
     pickedSpeaker_ = brother;
     chosenRow_ = row;
     endDialog(IDOK);
+}
+
+// The speaker picker for the congregation, the week and its talk; returns
+// the brotherNumber chosen, or 0.
+int CCongFinder::runSpeakerPicker(int congregationRow) {
+    SpeakerPickerOptions o;
+    o.caption = doc_.weekDateText(weekIndex_ + 1, 2) + " - " +
+                doc_.congregationName(static_cast<std::size_t>(congregationRow), false);
+    o.talkFilter = talkNumber_;
+    o.fixedCongregation = doc_.congregations[static_cast<std::size_t>(congregationRow)].congregationNumber;
+    o.currentSpeaker = doc_.weekRecord(weekIndex_).inSpeaker;
+    o.weekIndex = weekIndex_;
+    CSpeakerPicker picker(doc_, o);
+    return runChild(picker) == IDOK ? picker.chosenBrother() : 0;
 }
 
 } // namespace orvek

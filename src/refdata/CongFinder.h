@@ -16,8 +16,8 @@ public:
     // returns his brotherNumber, or 0 when none was picked.
     using SpeakerPicker = std::function<int(int congregationRow, int weekIndex, int talkNumber)>;
 
-    // talkNumber 0 = any talk. Without a speaker picker the "Poimi puhuja"
-    // button stays hidden.
+    // talkNumber 0 = any talk. Without a speaker picker of its own the
+    // "Poimi puhuja" button opens the program's speaker picker.
     CCongFinder(COvDoc& doc, int weekIndex, int talkNumber = 0, SpeakerPicker pickSpeaker = {});
 
     // After IDOK: the chosen congregation's table row.
@@ -35,6 +35,7 @@ private:
     void fill();
     void confirm();
     void pickSpeaker();
+    int runSpeakerPicker(int congregationRow);
     int selectedCongregation() const;
 
     COvDoc& doc_;

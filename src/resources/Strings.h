@@ -127,5 +127,28 @@ constexpr int toWord = 50600;             // "to", before an outgoing speaker's 
 constexpr int savePdfTitle = 50601;       // the PDF file chooser's title
 constexpr int pdfFiles = 50602;           // its filter name
 constexpr int colourButton = 50603;       // the font dialog's colour button
+// Texts of the speaker and talk pickers and the history views.
+constexpr int pickTalkOf = 1016;            // "Poimi esitelmä  "
+constexpr int talkLastGiven = 1066;         // "pidetty:"
+constexpr int allTalks = 1067;              // "Kaikki esitelmät"
+constexpr int allTopicKinds = 1051;         // "Kaikki aihetyypit"
+constexpr int allCongregations = 1072;      // "Kaikki seurakunnat"
+constexpr int congregationsInCircuit = 1073; // "Seurakunnat kierroksella %1"
+constexpr int showPreviousTalk = 1077;      // "Näytä edelliset - esitelmä %1"
+constexpr int showPreviousOf = 1078;        // "Näytä edelliset - %1"
+constexpr int previousWord = 1079;          // "Edelliset"
+constexpr int showAvailabilityOf = 1080;    // "Näytä saatavuus - %1"
+constexpr int notAvailable = 1081;          // "%1 ei ole käytettävissä"
+constexpr int firstTimeFilter = 1083;       // "Ei nykyisessä aikataulussa"
+constexpr int visitingHistoryCaption = 1138; // "Vierailevien esitelmähistoria"
+constexpr int allSpeakers = 1140;           // "Kaikki puhujat"
+constexpr int atWord = 1160;                // "at"
+constexpr int previousTalksCaption = 1178;  // "Edelliset puheet"
+constexpr int priorityHigh = 1179;          // "Erittäin tärkeä"
+constexpr int priorityMedium = 1180;        // "Tärkeä"
+constexpr int priorityLow = 1181;           // "Vähemmän tärkeä"
+constexpr int visitingMark = 1182;          // "  ( Vierailevat )"
+constexpr int firstLookBackFilter = 1266;   // 1266..1271 "Ei viimeisinä 6 Kuukautena" ..
+constexpr int allWord = 1277;               // "Kaikki"
 
 } // namespace orvek::sid

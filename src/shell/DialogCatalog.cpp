@@ -15,6 +15,10 @@
 #include "refdata/TalkList.h"
 #include "refdata/TopicList.h"
 #include "refdata/UnavailableWeeks.h"
+#include "schedule/SpeakerHistory.h"
+#include "schedule/SpeakerPicker.h"
+#include "schedule/TalkHistory.h"
+#include "schedule/TalkPicker.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainFrame.h"
 #include "shell/MainPanel.h"
@@ -65,6 +69,10 @@ const std::vector<DialogCatalogEntry>& dialogCatalog() {
              use(frame.panel());
          }},
         entry<COwnCong>(147, "COwnCong"),
+        entryWith<CTalkPicker>(157, "CTalkPicker", TalkPickerOptions{}),
+        entryWith<CSpeakerPicker>(162, "CSpeakerPicker", SpeakerPickerOptions{}),
+        entryWith<CTalkHistory>(169, "CTalkHistory", TalkHistoryOptions{}),
+        entry<CSpeakerHistory>(170, "CSpeakerHistory"),
         {164, "CCongFinder",
          [](COvDoc& doc, Host&, const std::function<void(Dialog&)>& use) {
              CCongFinder d(doc, doc.currentWeek);

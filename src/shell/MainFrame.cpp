@@ -43,6 +43,7 @@ MainFrame::MainFrame(COvDoc& doc, Host& host) : doc_(doc), host_(host), view_(st
     routeBuiltInCommands();
     routeReferenceData();
     routeReports();
+    routeHistoryViews();
     panel_ = std::make_unique<CMainPanel>(*this);
     panel_->attach(host_);
     panel_->init();

@@ -87,6 +87,8 @@ private:
     void routeReferenceData();
     // The reports, their fonts, printing and the schedule export.
     void routeReports();
+    // The speaker and talk histories.
+    void routeHistoryViews();
 
     COvDoc& doc_;
     Host& host_;

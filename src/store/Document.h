@@ -164,6 +164,32 @@ public:
     int assignmentInWeek(int brotherNumber, int weekIndex, int skipKind) const;
     int assignmentsAhead(int brotherNumber) const;
 
+    // ---- Week queries (defined in src/schedule/WeekQueries.cpp) ----
+    // Arguments named weekIndex are week indexes, those named weekNumber are
+    // WeekNumbers; a brother or talk 0 gives 0 or false. Every query looks
+    // only at the weeks it names, clipped to the weeks window.
+    // The WeekNumber of the latest week, from week index `fromIndex` (0 =
+    // firstShownWeek + 20) down to baseWeek + 1, whose incoming speaker is
+    // the brother; 0 when none or fromIndex <= baseWeek.
+    int lastTalkHere(int brotherNumber, int fromIndex = 0) const;
+    // The same over the six outgoing slots.
+    int lastTalkAway(int brotherNumber, int fromIndex = 0) const;
+    // The number of weeks with index in (baseWeek, fromIndex] (0 = firstShownWeek
+    // + 20) whose incoming speaker is the brother.
+    int countTalksHere(int brotherNumber, int fromIndex = 0) const;
+    // The WeekNumber of the latest week, from week index weekNumber + 52
+    // (weekNumber 0 = firstShownWeek) down to baseWeek + 1, whose incoming
+    // talk is the talk; 0 when none.
+    int lastWeekOfTalk(int talkNumber, int weekNumber = 0) const;
+    // Whether the talk is given in the 26 weeks before or after firstShownWeek.
+    bool talkRecentlyHeld(int talkNumber) const;
+    // Whether the talk is given in a week index i with currentWeek - weeks - 2
+    // < i <= firstShownWeek + 52 (and i > baseWeek).
+    bool talkHeldWithin(int talkNumber, int weeks) const;
+    // The number of brothers who give the talk; a brother of the own
+    // congregation counts only as a local outgoing speaker.
+    int countSpeakersOfTalk(int talkNumber) const;
+
     // ---- Sorts ----
     void sortBrothers();
     void sortCongregations();

@@ -12,10 +12,6 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
-
 #include "app/cli/CliHost.h"
 #include "app/cli/Demo.h"
 #include "app/cli/Session.h"
@@ -24,6 +20,7 @@
 #include "resources/StringTable.h"
 #include "store/Document.h"
 #include "store/Text.h"
+#include "cli/RunCli.h"
 #include "support/TestSupport.h"
 
 namespace orvek {
@@ -39,38 +36,10 @@ const int kDataFileIds[] = {datafile::speakers, datafile::cong,    datafile::cir
                             datafile::talk,     datafile::topic,   datafile::history, datafile::blackout,
                             datafile::wishlist, datafile::special, datafile::xtend};
 
-std::string quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-struct CliResult {
-    int exitCode = -1; // -1: killed by a signal (a crash)
-    std::string out;
-    std::string err;
-};
-
-// Runs the built orvek-cli with the arguments (already quoted as needed).
-CliResult runCli(const std::string& args) {
-    TempDir io("orvek-cli-io");
-    std::string cmd =
-        quote(ORVEK_CLI_PATH) + " " + args + " >" + quote((io / "out").string()) + " 2>" + quote((io / "err").string());
-    int status = std::system(cmd.c_str());
-    CliResult r;
-#ifdef _WIN32
-    r.exitCode = status;
-#else
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
-    r.out = test::readText(io / "out");
-    r.err = test::readText(io / "err");
-    return r;
-}
-
-bool oneLine(const std::string& s) {
-    return s.size() > 1 && s.back() == '\n' && std::count(s.begin(), s.end(), '\n') == 1;
-}
+using test::CliResult;
+using test::oneLine;
+using test::quote;
+using test::runCli;
 
 std::map<std::string, std::vector<std::uint8_t>> folderContents(const fs::path& dir) {
     std::map<std::string, std::vector<std::uint8_t>> files;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "refdata/CongFinder.h"
+#include "schedule/SpeakerPicker.h"
 #include "support/DocFixture.h"
 
 namespace orvek {
@@ -69,27 +70,35 @@ TEST_F(CongFinder, okReturnsTheCongregationsTablePosition) {
     again.doubleClick(1097, 1);
     EXPECT_EQ(again.result(), IDOK);
     EXPECT_EQ(doc().congregations[static_cast<std::size_t>(again.chosenRow())].name, "Halikko");
-    EXPECT_FALSE(again.control(1098).visible()); // no speaker picker given
+    EXPECT_TRUE(again.control(1098).visible());
 }
 
-TEST_F(CongFinder, aPickedSpeakerBecomesTheWeeksIncomingSpeaker) {
-    int askedRow = -1;
-    CCongFinder dlg(doc(), week, 40, [&](int row, int weekIndex, int talk) {
-        askedRow = row;
-        EXPECT_EQ(weekIndex, week);
-        EXPECT_EQ(talk, 40);
-        return matti;
-    });
+TEST_F(CongFinder, aSpeakerPickedForTheCongregationBecomesTheWeeksIncomingSpeaker) {
+    CCongFinder dlg(doc(), week, 40);
     f.host.open(dlg);
     EXPECT_FALSE(dlg.control(1098).visible());
     dlg.select(1097, 0);
     EXPECT_TRUE(dlg.control(1098).visible());
     EXPECT_EQ(dlg.control(1098).text(), "Poimi puhuja  Aura");
+    f.host.onChild<CSpeakerPicker>([&](CSpeakerPicker& p) {
+        EXPECT_EQ(p.caption(), doc().weekDateText(week + 1, 2) + " - Aura");
+        EXPECT_FALSE(p.control(1037).visible()); // the congregation is fixed
+        ASSERT_EQ(p.control(1096).count(), 1);   // Matti, the one in Aura who gives 40
+        p.select(1096, 0);
+        p.press(IDOK);
+    });
     dlg.press(1098);
-    EXPECT_EQ(askedRow, 0);
     EXPECT_EQ(dlg.result(), IDOK);
     EXPECT_EQ(dlg.chosenRow(), 0);
+    EXPECT_EQ(dlg.pickedSpeaker(), matti);
     EXPECT_EQ(doc().weekRecord(week).inSpeaker, matti);
+
+    CCongFinder cancelled(doc(), week + 1, 40);
+    f.host.open(cancelled);
+    cancelled.select(1097, 0);
+    cancelled.press(1098); // the picker closes as cancelled: nothing changes
+    EXPECT_FALSE(cancelled.ended());
+    EXPECT_EQ(doc().weekRecord(week + 1).inSpeaker, 0);
 }
 
 } // namespace

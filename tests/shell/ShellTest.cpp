@@ -163,7 +163,7 @@ TEST_F(Shell, commandsWithoutAFunctionAreDisabledNotIgnored) {
     EXPECT_TRUE(frame->isEnabled(cmd::about));
     EXPECT_FALSE(frame->isEnabled(cmd::mainMenu)); // no report is shown
     // A pop-up button whose items are all unavailable is disabled.
-    EXPECT_FALSE(panel().control(129).enabled());
+    EXPECT_FALSE(panel().control(128).enabled());
 }
 
 TEST_F(Shell, closingLeavesAReportFirstAndIsRefusedWhilePrinting) {

@@ -30,13 +30,15 @@ int DocFixture::addCongregation(const std::string& name, int circuit) {
 }
 
 int DocFixture::addBrother(const std::string& first, const std::string& last, int congregation,
-                           std::vector<int> talks) {
+                           std::vector<int> talks, std::uint8_t status, const std::string& notes) {
     BrotherRecord r;
     r.firstName = first;
     r.lastName = last;
     r.congregationNumber = static_cast<std::uint16_t>(congregation);
+    r.status = status;
     for (int t : talks) r.talks.set(t);
     BrotherExtensionRecord ext;
+    ext.notes = notes;
     int n = doc->addBrother(r, ext);
     doc->sortBrothers();
     return n;

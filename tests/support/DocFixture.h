@@ -26,7 +26,7 @@ struct DocFixture {
     // A congregation / brother added through the document.
     int addCongregation(const std::string& name, int circuit = 0);
     int addBrother(const std::string& first, const std::string& last, int congregation,
-                   std::vector<int> talks = {});
+                   std::vector<int> talks = {}, std::uint8_t status = 0, const std::string& notes = {});
 
     std::filesystem::path folder{"/data"};
     MemoryFileSystem fs;

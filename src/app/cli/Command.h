@@ -57,5 +57,6 @@ void printJson(const nlohmann::json& value);
 // The families. Add one line to main.cpp for a new family.
 void addDocumentCommands(CLI::App& app, Common& common, Commands& commands); // dump, summary, demo
 void addReportCommands(CLI::App& app, Common& common, Commands& commands);   // report, export-schedule
+void addPickCommands(CLI::App& app, Common& common, Commands& commands);     // pick-talk, pick-speaker, history
 
 } // namespace orvek::cli

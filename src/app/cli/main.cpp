@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
 #ifdef ORVEK_CLI_REPORTS
     addReportCommands(app, common, commands);
 #endif
+    addPickCommands(app, common, commands);
 
     try {
         app.parse(argc, argv);
