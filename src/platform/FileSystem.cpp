@@ -196,6 +196,55 @@ bool LocalFileSystem::remove(const fs::path& p) {
     return fs::remove(p, ec) && !ec;
 }
 
+std::optional<EntryKind> LocalFileSystem::entryKind(const fs::path& p) {
+    std::error_code ec;
+    fs::file_status st = fs::symlink_status(p, ec);
+    if (ec || !fs::exists(st)) return std::nullopt;
+    if (fs::is_symlink(st)) return EntryKind::Link;
+    if (fs::is_regular_file(st)) return EntryKind::File;
+    if (fs::is_directory(st)) return EntryKind::Folder;
+    return EntryKind::Other;
+}
+
+std::optional<std::vector<FolderEntry>> LocalFileSystem::listFolder(const fs::path& p) {
+    std::error_code ec;
+    fs::directory_iterator it(p, ec);
+    if (ec) return std::nullopt;
+    std::vector<FolderEntry> out;
+    for (const fs::directory_entry& e : it) {
+        FolderEntry f;
+        f.name = pathToUtf8(e.path().filename());
+        f.kind = entryKind(e.path()).value_or(EntryKind::Other);
+        if (f.kind == EntryKind::File) f.size = fileSize(e.path()).value_or(0);
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+bool LocalFileSystem::createFolder(const fs::path& p) {
+    std::error_code ec;
+    return fs::create_directory(p, ec) && !ec;
+}
+
+bool LocalFileSystem::createFolders(const fs::path& p) {
+    std::error_code ec;
+    fs::create_directories(p, ec);
+    return fs::is_directory(p, ec);
+}
+
+bool LocalFileSystem::removeFolder(const fs::path& p) {
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(p, ec))) return false;
+    return fs::remove(p, ec) && !ec;
+}
+
+std::optional<std::uint64_t> LocalFileSystem::freeSpace(const fs::path& p) {
+    std::error_code ec;
+    fs::space_info s = fs::space(p, ec);
+    if (ec) return std::nullopt;
+    return s.available;
+}
+
 // ---- DataFolderLock ----
 
 DataFolderLock::~DataFolderLock() { release(); }

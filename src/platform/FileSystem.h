@@ -15,6 +15,16 @@ using Bytes = std::vector<std::uint8_t>;
 // The outcome of a write: which step failed, if any.
 enum class WriteError { None, Open, Write, Flush, Sync, Rename };
 
+// What a name in a folder is. A symbolic link is reported as a link, never
+// as what it points to.
+enum class EntryKind { File, Folder, Link, Other };
+
+struct FolderEntry {
+    std::string name; // UTF-8, the bare name
+    EntryKind kind = EntryKind::Other;
+    std::uint64_t size = 0; // files only
+};
+
 // File access of the data store. Every operation takes a full path; nothing
 // depends on the current folder. Tests replace it with a failing variant.
 class FileSystem {
@@ -40,6 +50,20 @@ public:
 
     virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual bool remove(const std::filesystem::path& p) = 0;
+
+    // ---- Folders (backups, exports) ----
+    // What `p` is, without following a link; nullopt when nothing is there.
+    virtual std::optional<EntryKind> entryKind(const std::filesystem::path& p) = 0;
+    // The entries of a folder, in no particular order; nullopt when it cannot be read.
+    virtual std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& p) = 0;
+    // Creates one folder (its parent must exist); false when it exists or cannot be made.
+    virtual bool createFolder(const std::filesystem::path& p) = 0;
+    // Creates a folder with every missing parent; true when it exists afterwards.
+    virtual bool createFolders(const std::filesystem::path& p) = 0;
+    // Removes an empty folder.
+    virtual bool removeFolder(const std::filesystem::path& p) = 0;
+    // Bytes free for writing in the folder, or nullopt when unknown.
+    virtual std::optional<std::uint64_t> freeSpace(const std::filesystem::path& p) = 0;
 };
 
 // The real file system of the machine.
@@ -53,6 +77,12 @@ public:
     WriteError writeAt(const std::filesystem::path& p, std::uint64_t offset, std::span<const std::uint8_t> data) override;
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     bool remove(const std::filesystem::path& p) override;
+    std::optional<EntryKind> entryKind(const std::filesystem::path& p) override;
+    std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& p) override;
+    bool createFolder(const std::filesystem::path& p) override;
+    bool createFolders(const std::filesystem::path& p) override;
+    bool removeFolder(const std::filesystem::path& p) override;
+    std::optional<std::uint64_t> freeSpace(const std::filesystem::path& p) override;
 };
 
 // A path from a UTF-8 text (file names come from the string table in UTF-8).

@@ -692,6 +692,25 @@ constexpr StringEntry kStrings[] = {
     {50603, "&Väri..."},
 
     // Prompts of the framework commands (print, exit, help, About).
+    // Exchange: export and import files, backup and restore.
+    {50700, "Seurakunnan nimestä %1 ei voi muodostaa tiedostonimeä. Muuta seurakunnan nimeä ja yritä uudelleen."},
+    {50701, "Tiedostoa %1 ei voi lukea."},
+    {50702, "Tiedosto %1 on tyhjä. Siinä ei ole tuotavia tietoja."},
+    {50703, "Tiedosto %1 ei ole Orvekin seurakuntatiedosto tai se on vioittunut (%2 tavua).\n\nMitään ei tuotu."},
+    {50704, "Tiedostossa %1 ei ole seurakunnan nimeä, joten sitä ei voi tuoda."},
+    {50705, "Tiedosto on oman seurakuntasi %1 tiedosto.\n\nTuonti korvaa valittujen veljien tiedot tiedoston tiedoilla. Paikallisia veljiä ei poisteta seurakunnasta.\n\nHaluatko jatkaa?"},
+    {50710, "Kohteessa %1 ei ole tarpeeksi vapaata tilaa varmuuskopiolle (tarvitaan %2 tavua)."},
+    {50711, "Kansiosta %1 ei voi palauttaa varmuuskopiota: %2\n\nTietoja ei muutettu."},
+    {50712, "siitä puuttuu tiedosto %1."},
+    {50713, "tiedosto %1 on vioittunut."},
+    {50714, "se on ohjelman oma tietokansio."},
+    {50715, "%1 ei ole tavallinen tiedosto."},
+    {50716, "Palautus ei onnistunut, koska tiedostoa %1 ei voitu kirjoittaa. Tiedot ovat ennallaan."},
+    {50717, "Siirrettävä asema: %1"},
+    {50718, "Siirrettävä asema (valitse Näytä)"},
+    {50719, "Asema"},
+    {50720, "Valitse ensin siirrettävä asema tai kansion juuri painikkeella Näytä."},
+
     {57606, "Valitse tulostin ja sen asetukset\nTulostimen asetukset"},
     {57607, "Tulosta näytettävä raportti\nTulosta"},
     {57609, "Näytä raportti sellaisena kuin se tulostuu\nTulostuksen esikatselu"},

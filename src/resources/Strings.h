@@ -122,6 +122,7 @@ constexpr int chairmanRoleName = 50215;      // "puheenjohtaja" (brother list, r
 constexpr int readerRoleName = 50216;        // "lukija" (brother list, role 7)
 constexpr int enterLastName = 50217;         // the brother form's empty last name
 
+<<<<<<< HEAD
 // Texts of the reports.
 constexpr int toWord = 50600;             // "to", before an outgoing speaker's destination
 constexpr int savePdfTitle = 50601;       // the PDF file chooser's title
@@ -150,5 +151,28 @@ constexpr int priorityLow = 1181;           // "Vähemmän tärkeä"
 constexpr int visitingMark = 1182;          // "  ( Vierailevat )"
 constexpr int firstLookBackFilter = 1266;   // 1266..1271 "Ei viimeisinä 6 Kuukautena" ..
 constexpr int allWord = 1277;               // "Kaikki"
+=======
+// Texts of the exchange: export and import files, backup and restore.
+constexpr int exportNameUnusable = 50700;   // %1 = the congregation's name
+constexpr int importUnreadable = 50701;     // %1 = the file
+constexpr int importEmpty = 50702;          // %1 = the file
+constexpr int importDamaged = 50703;        // %1 = the file, %2 = its length
+constexpr int importNameBlank = 50704;      // %1 = the file
+constexpr int importIntoOwn = 50705;        // %1 = the own congregation
+constexpr int backupNoSpace = 50710;        // %1 = the folder, %2 = the bytes needed
+constexpr int restoreRefused = 50711;       // %1 = the folder, %2 = the reason
+constexpr int restoreMissingFile = 50712;   // %1 = the file
+constexpr int restoreDamagedFile = 50713;   // %1 = the file
+constexpr int restoreDataFolder = 50714;
+constexpr int restoreNotAFile = 50715;      // %1 = the name
+constexpr int restoreFailed = 50716;        // %1 = the file
+constexpr int removableRoot = 50717;        // %1 = the drive or folder root
+constexpr int removableRootUnset = 50718;
+constexpr int keyRemovableRoot = 50719;     // settings key of the drive root
+constexpr int backupNoRoot = 50720;
+constexpr int backupSection = 1228;         // "Varmista"
+constexpr int keyBackupFolder = 1229;       // "Polku"
+constexpr int keyRemovable = 1230;          // "Levyke"
+>>>>>>> exchange
 
 } // namespace orvek::sid

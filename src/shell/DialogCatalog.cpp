@@ -1,6 +1,12 @@
 #include "shell/DialogCatalog.h"
 
+<<<<<<< HEAD
 #include "exchange/WeekRangeDlg.h"
+=======
+#include "exchange/BackupDlg.h"
+#include "exchange/CongChoiceDlg.h"
+#include "exchange/ImportDlg.h"
+>>>>>>> exchange
 #include "refdata/BrotherEdit.h"
 #include "refdata/BrotherList.h"
 #include "refdata/CircuitList.h"
@@ -61,8 +67,21 @@ const std::vector<DialogCatalogEntry>& dialogCatalog() {
         entry<CTopicList>(146, "CTopicList"),
         entryWith<CUnavailableWeeks>(154, "CUnavailableWeeks", 0, false, false),
         entryWith<CContacts>(172, "CContacts", 0, 0),
+<<<<<<< HEAD
         entryWith<CWeekRangeDlg>(176, "CWeekRangeDlg", WeekRangeMode::Schedule),
+=======
+        entryWith<CCongChoice>(181, "CCongChoice", static_cast<int>(CCongChoice::kExport)),
+        {182, "CImportDlg",
+         [](COvDoc& doc, Host&, const std::function<void(Dialog&)>& use) {
+             ExchangeFile file;
+             file.congregation.name = "Aura";
+             file.brothers.resize(2);
+             CImportDlg d(doc, doc.workingFolder() / "Aura.ovd", file);
+             use(d);
+         }},
+>>>>>>> exchange
         entryWith<CMapDlg>(183, "CMapDlg", std::string()),
+        entryWith<CBackupDlg>(185, "CBackupDlg", false),
         {143, "CMainPanel",
          [](COvDoc& doc, Host& host, const std::function<void(Dialog&)>& use) {
              MainFrame frame(doc, host);

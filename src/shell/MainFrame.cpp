@@ -44,6 +44,7 @@ MainFrame::MainFrame(COvDoc& doc, Host& host) : doc_(doc), host_(host), view_(st
     routeReferenceData();
     routeReports();
     routeHistoryViews();
+    routeExchange();
     panel_ = std::make_unique<CMainPanel>(*this);
     panel_->attach(host_);
     panel_->init();

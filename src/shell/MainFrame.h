@@ -60,6 +60,14 @@ public:
     // Called when the window must close (after requestClose agreed).
     void setCloseHandler(std::function<void()> close) { close_ = std::move(close); }
 
+    // Called after the document was read again from its files (a restore),
+    // for what lives outside the document, such as the report fonts.
+    void setReloadedHandler(std::function<void()> reloaded) { reloaded_ = std::move(reloaded); }
+
+    // Writes the own congregation's exchange file (the own congregation's
+    // export button).
+    void exportOwnCongregation();
+
     // A handler for a command, for the subsystems that provide them.
     using Handler = std::function<void()>;
     void route(int command, Handler handler, std::function<bool()> enabled = {});
@@ -89,6 +97,8 @@ private:
     void routeReports();
     // The speaker and talk histories.
     void routeHistoryViews();
+    // The commands of the exchange (export, import, backup, restore).
+    void routeExchange();
 
     COvDoc& doc_;
     Host& host_;
@@ -98,6 +108,7 @@ private:
     std::map<int, Route> routes_;
     std::function<void()> refresh_;
     std::function<void()> close_;
+    std::function<void()> reloaded_;
     std::function<void(int)> openSheet_;
 };
 

@@ -30,7 +30,7 @@ void MainFrame::routeReferenceData() {
     route(
         cmd::ownCongregation,
         [this] {
-            COwnCong dlg(doc_);
+            COwnCong dlg(doc_, [this] { exportOwnCongregation(); });
             host_.runDialog(dlg);
             if (doc_.dataChanged) refreshViews();
         },

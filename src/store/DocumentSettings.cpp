@@ -21,18 +21,6 @@ std::string dialSection() { return substitute(stringText(sid::sectionDial), "OK"
 std::string barColourKey() { return str(sid::keyBars) + "*"; }
 std::uint8_t lowByte(long v) { return static_cast<std::uint8_t>(v & 0xFF); }
 
-IniFile readIni(FileSystem& fs, const std::filesystem::path& p) {
-    auto data = fs.readFile(p);
-    if (!data) return IniFile{};
-    return IniFile::parse(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
-}
-
-bool writeIni(FileSystem& fs, const std::filesystem::path& p, const IniFile& ini) {
-    std::string bytes = ini.serialize();
-    return fs.writeFileAtomic(p, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) ==
-           WriteError::None;
-}
-
 } // namespace
 
 void COvDoc::loadSettings() {

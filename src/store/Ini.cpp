@@ -165,4 +165,16 @@ void IniFile::setInt(std::string_view section, std::string_view key, long value)
     set(section, key, std::to_string(value));
 }
 
+IniFile readIni(FileSystem& fs, const std::filesystem::path& p) {
+    auto data = fs.readFile(p);
+    if (!data) return IniFile{};
+    return IniFile::parse(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
+}
+
+bool writeIni(FileSystem& fs, const std::filesystem::path& p, const IniFile& ini) {
+    std::string bytes = ini.serialize();
+    return fs.writeFileAtomic(p, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) ==
+           WriteError::None;
+}
+
 } // namespace orvek

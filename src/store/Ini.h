@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/FileSystem.h"
 
 namespace orvek {
 
@@ -48,5 +51,10 @@ private:
 
     std::vector<std::string> lines_;
 };
+
+// The settings file at `p` (empty when it cannot be read), and writing it
+// back whole (false when that fails).
+IniFile readIni(FileSystem& fs, const std::filesystem::path& p);
+bool writeIni(FileSystem& fs, const std::filesystem::path& p, const IniFile& ini);
 
 } // namespace orvek

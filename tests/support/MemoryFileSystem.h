@@ -20,6 +20,19 @@ public:
     WriteError writeAt(const std::filesystem::path& p, std::uint64_t offset, std::span<const std::uint8_t> data) override;
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     bool remove(const std::filesystem::path& p) override;
+    std::optional<EntryKind> entryKind(const std::filesystem::path& p) override;
+    std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& p) override;
+    bool createFolder(const std::filesystem::path& p) override;
+    bool createFolders(const std::filesystem::path& p) override;
+    bool removeFolder(const std::filesystem::path& p) override;
+    std::optional<std::uint64_t> freeSpace(const std::filesystem::path&) override { return free; }
+
+    // The operations that can be made to fail one at a time.
+    enum class Op { Write, Rename, Remove, CreateFolder, RemoveFolder };
+    // The n-th (0-based) call of `op` from now on fails; -1 switches it off.
+    void failNth(Op op, int n);
+    // How many calls of `op` were made so far.
+    int count(Op op) const { return counts_[static_cast<int>(op)]; }
 
     // Every write fails (a read-only folder) until switched off again.
     void setReadOnly(bool on) { readOnly_ = on; }
@@ -29,10 +42,19 @@ public:
     void failAfterBytes(std::size_t n) { budget_ = n; }
 
     std::map<std::string, Bytes> files;
+    // Folders made explicitly; a folder that holds a file exists as well.
+    std::set<std::string> folders;
+    // Names that are symbolic links (to anything).
+    std::set<std::string> links;
+    std::optional<std::uint64_t> free = std::uint64_t{1} << 40;
     int writes = 0;
 
-private:
     static std::string key(const std::filesystem::path& p) { return p.lexically_normal().string(); }
+
+private:
+    bool isFolder(const std::string& k) const;
+    // Counts a call of `op`; false when this call must fail.
+    bool allow(Op op);
     bool failing(const std::filesystem::path& p) const;
     // Consumes the byte budget; false when the write must fail.
     bool spend(std::size_t n);
@@ -40,6 +62,8 @@ private:
     bool readOnly_ = false;
     std::set<std::string> failing_;
     std::optional<std::size_t> budget_;
+    int counts_[5] = {};
+    int failAt_[5] = {-1, -1, -1, -1, -1};
 };
 
 } // namespace orvek::test

@@ -1,0 +1,373 @@
+#include "exchange/Backup.h"
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+#include <set>
+
+#include "resources/StringTable.h"
+#include "resources/Strings.h"
+#include "store/Dates.h"
+#include "store/Document.h"
+#include "store/Ini.h"
+#include "store/Text.h"
+
+namespace orvek {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The data files in copy order, with their record sizes.
+struct DataFile {
+    int nameId;
+    std::size_t recordSize;
+};
+constexpr std::array<DataFile, 11> kDataFiles = {{
+    {datafile::speakers, BrotherRecord::kSize},
+    {datafile::cong, CongregationRecord::kSize},
+    {datafile::circuit, CircuitRecord::kSize},
+    {datafile::hospital, HospitalityRecord::kSize},
+    {datafile::topic, TopicRecord::kSize},
+    {datafile::history, WeekRecord::kSize},
+    {datafile::blackout, UnavailabilityRecord::kSize},
+    {datafile::special, SpecialEventRecord::kSize},
+    {datafile::talk, TalkRecord::kSize},
+    {datafile::wishlist, WishList::kSize},
+    {datafile::xtend, BrotherExtensionRecord::kSize},
+}};
+
+constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::string_view kPrefix = "Ovk_";
+// Suffixes of the files a transfer writes before they take their names.
+constexpr std::string_view kNewSuffix = ".orvek-new";
+constexpr std::string_view kOldSuffix = ".orvek-old";
+
+std::string name(int id) { return std::string(stringText(id)); }
+
+std::string twoDigits(int v) { return std::string(1, static_cast<char>('0' + v / 10 % 10)) + static_cast<char>('0' + v % 10); }
+
+bool isJpeg(std::string_view n) {
+    return n.size() > 4 && equalsIgnoreCase(n.substr(n.size() - 4), ".jpg");
+}
+
+fs::path withSuffix(const fs::path& folder, const std::string& n, std::string_view suffix) {
+    return folder / pathFromUtf8(n + std::string(suffix));
+}
+
+// Whether two paths name the same folder.
+bool samePlace(const fs::path& a, const fs::path& b) {
+    auto norm = [](const fs::path& p) {
+        std::string s = p.lexically_normal().string();
+        while (s.size() > 1 && s.back() == '/') s.pop_back();
+        return s;
+    };
+    if (norm(a) == norm(b)) return true;
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
+// Copies one file and checks the copy's size; false when any step fails.
+bool copyChecked(FileSystem& fsys, const fs::path& from, const fs::path& to) {
+    auto data = fsys.readFile(from);
+    if (!data) return false;
+    if (fsys.writeFileAtomic(to, *data) != WriteError::None) return false;
+    return fsys.fileSize(to) == data->size();
+}
+
+// Removes the files of a folder the program made, then the folder.
+void removeOwnFolder(FileSystem& fsys, const fs::path& folder) {
+    if (auto entries = fsys.listFolder(folder))
+        for (const auto& e : *entries)
+            if (e.kind == EntryKind::File) fsys.remove(folder / pathFromUtf8(e.name));
+    fsys.removeFolder(folder);
+}
+
+// The files a backup folder may hold.
+bool writtenByBackup(const FolderEntry& e) {
+    if (e.kind != EntryKind::File) return false;
+    if (isJpeg(e.name)) return isBareFileName(e.name);
+    static const std::set<std::string> names = [] {
+        auto set = backupSetNames();
+        std::set<std::string> s(set.begin(), set.end());
+        s.insert(name(sid::legacyExtensionName));
+        return s;
+    }();
+    return names.count(e.name) != 0;
+}
+
+// Copies `names` from one folder into another all or nothing (see restoreBackup).
+std::optional<fs::path> transferFiles(FileSystem& fsys, const fs::path& from, const fs::path& to,
+                                      const std::vector<std::string>& names) {
+    auto dropNew = [&] {
+        for (const auto& n : names) fsys.remove(withSuffix(to, n, kNewSuffix));
+    };
+    for (const auto& n : names) {
+        if (!copyChecked(fsys, from / pathFromUtf8(n), withSuffix(to, n, kNewSuffix))) {
+            dropNew();
+            return to / pathFromUtf8(n);
+        }
+    }
+    std::vector<std::string> asideOld, installed;
+    auto rollBack = [&] {
+        for (const auto& n : installed) fsys.remove(to / pathFromUtf8(n));
+        for (const auto& n : asideOld) fsys.rename(withSuffix(to, n, kOldSuffix), to / pathFromUtf8(n));
+        dropNew();
+    };
+    for (const auto& n : names) {
+        fs::path dest = to / pathFromUtf8(n);
+        if (fsys.entryKind(dest)) {
+            fsys.remove(withSuffix(to, n, kOldSuffix));
+            if (!fsys.rename(dest, withSuffix(to, n, kOldSuffix))) {
+                rollBack();
+                return dest;
+            }
+            asideOld.push_back(n);
+        }
+        if (!fsys.rename(withSuffix(to, n, kNewSuffix), dest)) {
+            rollBack();
+            return dest;
+        }
+        installed.push_back(n);
+    }
+    for (const auto& n : asideOld) fsys.remove(withSuffix(to, n, kOldSuffix));
+    return std::nullopt;
+}
+
+} // namespace
+
+BackupTime localTimeNow() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+#ifdef _WIN32
+    localtime_s(&tm, &t);
+#else
+    localtime_r(&t, &tm);
+#endif
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min};
+}
+
+std::vector<std::string> backupSetNames() {
+    std::vector<std::string> out;
+    for (const auto& f : kDataFiles) out.push_back(name(f.nameId));
+    out.push_back(name(sid::iniFileName));
+    return out;
+}
+
+bool isBareFileName(std::string_view n) {
+    if (n.empty() || n == "." || n == ".." || n.find("..") != std::string_view::npos) return false;
+    return std::none_of(n.begin(), n.end(), [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F;
+    });
+}
+
+std::vector<std::string> mapFileNames(const COvDoc& doc) {
+    std::vector<std::string> out;
+    auto& d = const_cast<COvDoc&>(doc);
+    for (std::size_t i = 0; i < doc.congregations.size(); ++i) {
+        CongregationRecord r;
+        if (!d.readCongregation(i, r)) continue;
+        std::string n = trimText(r.mapFile);
+        if (n.empty() || !isBareFileName(n)) continue;
+        if (std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
+    }
+    return out;
+}
+
+std::string backupFolderName(const BackupTime& t) {
+    int yy = t.year % 100;
+    int yday = t.day;
+    for (int m = 1; m < t.month; ++m) yday += daysInMonth(m, yy);
+    std::string day3 = std::string(1, static_cast<char>('0' + yday / 100)) + twoDigits(yday);
+    return std::string(kPrefix) + twoDigits(yy) + day3 + "_" + twoDigits(t.hour) + twoDigits(t.minute) + "_" +
+           twoDigits(t.day) + kMonths[static_cast<std::size_t>(std::clamp(t.month, 1, 12) - 1)] + twoDigits(yy);
+}
+
+bool isBackupFolderName(std::string_view n) {
+    // Ovk_YYDDD_HHMM_DDMonYY
+    if (n.size() != 22 || n.substr(0, 4) != kPrefix || n[9] != '_' || n[14] != '_') return false;
+    auto digits = [&](std::size_t at, std::size_t count) {
+        for (std::size_t i = at; i < at + count; ++i)
+            if (n[i] < '0' || n[i] > '9') return false;
+        return true;
+    };
+    if (!digits(4, 5) || !digits(10, 4) || !digits(15, 2) || !digits(20, 2)) return false;
+    return std::find(kMonths.begin(), kMonths.end(), n.substr(17, 3)) != kMonths.end();
+}
+
+bool isBackupFolderPath(const fs::path& p) {
+    fs::path last = p.filename().empty() ? p.parent_path().filename() : p.filename();
+    return pathToUtf8(last).substr(0, 4) == kPrefix;
+}
+
+std::uint64_t requiredSpace(FileSystem& fsys, const fs::path& dataFolder, const std::vector<std::string>& maps) {
+    std::uint64_t sum = 0;
+    for (const auto& n : backupSetNames()) sum += fsys.fileSize(dataFolder / pathFromUtf8(n)).value_or(0);
+    for (const auto& n : maps) sum += fsys.fileSize(dataFolder / pathFromUtf8(n)).value_or(0);
+    return sum;
+}
+
+std::vector<std::string> backupFolders(FileSystem& fsys, const fs::path& folder, const fs::path& dataFolder) {
+    std::vector<std::string> out;
+    auto entries = fsys.listFolder(folder);
+    if (!entries) return out;
+    for (const auto& e : *entries) {
+        if (e.kind != EntryKind::Folder || !isBackupFolderName(e.name)) continue;
+        fs::path p = folder / pathFromUtf8(e.name);
+        if (samePlace(p, dataFolder)) continue;
+        auto inside = fsys.listFolder(p);
+        if (!inside || !std::all_of(inside->begin(), inside->end(), writtenByBackup)) continue;
+        out.push_back(e.name);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void pruneBackups(FileSystem& fsys, const fs::path& folder, const fs::path& dataFolder, std::size_t keep) {
+    auto all = backupFolders(fsys, folder, dataFolder);
+    if (all.size() <= keep) return;
+    for (std::size_t i = 0; i < all.size() - keep; ++i) removeOwnFolder(fsys, folder / pathFromUtf8(all[i]));
+}
+
+BackupOutcome makeBackup(FileSystem& fsys, const fs::path& dataFolder, const std::vector<std::string>& maps,
+                         const fs::path& target, bool intoRoot, const BackupTime& now) {
+    BackupOutcome out;
+    std::vector<std::string> names;
+    for (const auto& n : backupSetNames())
+        if (fsys.entryKind(dataFolder / pathFromUtf8(n)) == EntryKind::File) names.push_back(n);
+    for (const auto& n : maps)
+        if (fsys.entryKind(dataFolder / pathFromUtf8(n)) == EntryKind::File &&
+            std::find(names.begin(), names.end(), n) == names.end())
+            names.push_back(n);
+    out.needed = requiredSpace(fsys, dataFolder, maps);
+    if (fsys.entryKind(target) != EntryKind::Folder || samePlace(target, dataFolder)) {
+        out.failedPath = target;
+        return out;
+    }
+    if (auto free = fsys.freeSpace(target); free && *free < out.needed) {
+        out.status = BackupStatus::NoSpace;
+        return out;
+    }
+    if (intoRoot) {
+        if (auto failed = transferFiles(fsys, dataFolder, target, names)) {
+            out.failedPath = *failed;
+            return out;
+        }
+        out.written = target;
+        out.status = BackupStatus::Done;
+        return out;
+    }
+
+    const std::string folderName = backupFolderName(now);
+    const fs::path final = target / pathFromUtf8(folderName);
+    if (fsys.entryKind(final)) {
+        out.status = BackupStatus::SameMinute;
+        return out;
+    }
+    // The backup is made under a name no backup has, and takes its own name
+    // only when every file is in it.
+    const fs::path temp = target / pathFromUtf8(".orvek-" + folderName);
+    if (fsys.entryKind(temp) == EntryKind::Folder) removeOwnFolder(fsys, temp);
+    if (!fsys.createFolder(temp)) {
+        out.failedPath = temp;
+        return out;
+    }
+    for (const auto& n : names) {
+        if (!copyChecked(fsys, dataFolder / pathFromUtf8(n), temp / pathFromUtf8(n))) {
+            removeOwnFolder(fsys, temp);
+            out.failedPath = final / pathFromUtf8(n);
+            return out;
+        }
+    }
+    if (!fsys.rename(temp, final)) {
+        removeOwnFolder(fsys, temp);
+        out.failedPath = final;
+        return out;
+    }
+    out.written = final;
+    out.status = BackupStatus::Done;
+    pruneBackups(fsys, target, dataFolder, 4);
+    return out;
+}
+
+RestoreCheck checkBackup(FileSystem& fsys, const fs::path& source, const fs::path& dataFolder) {
+    RestoreCheck check;
+    auto refuse = [&](RestoreProblem p, std::string n) {
+        check.problem = p;
+        check.name = std::move(n);
+        check.files.clear();
+        return check;
+    };
+    if (samePlace(source, dataFolder)) return refuse(RestoreProblem::DataFolder, {});
+    if (fsys.entryKind(source) != EntryKind::Folder) return refuse(RestoreProblem::Unreadable, pathToUtf8(source));
+    for (const auto& f : kDataFiles) {
+        std::string n = name(f.nameId);
+        auto kind = fsys.entryKind(source / pathFromUtf8(n));
+        if (!kind) {
+            if (f.nameId == datafile::speakers || f.nameId == datafile::cong)
+                return refuse(RestoreProblem::MissingFile, n);
+            continue;
+        }
+        if (*kind != EntryKind::File) return refuse(RestoreProblem::NotAFile, n);
+        auto size = fsys.fileSize(source / pathFromUtf8(n));
+        if (!size) return refuse(RestoreProblem::Unreadable, n);
+        if (*size % f.recordSize != 0) return refuse(RestoreProblem::DamagedFile, n);
+        check.files.push_back(n);
+    }
+    std::string ini = name(sid::iniFileName);
+    if (auto kind = fsys.entryKind(source / pathFromUtf8(ini))) {
+        if (*kind != EntryKind::File) return refuse(RestoreProblem::NotAFile, ini);
+        check.files.push_back(ini);
+    }
+    if (auto entries = fsys.listFolder(source)) {
+        std::vector<std::string> maps;
+        for (const auto& e : *entries)
+            if (e.kind == EntryKind::File && isJpeg(e.name) && isBareFileName(e.name)) maps.push_back(e.name);
+        std::sort(maps.begin(), maps.end());
+        check.files.insert(check.files.end(), maps.begin(), maps.end());
+    }
+    return check;
+}
+
+std::string restoreProblemText(const RestoreCheck& check) {
+    switch (check.problem) {
+    case RestoreProblem::None: return {};
+    case RestoreProblem::MissingFile: return substitute(stringText(sid::restoreMissingFile), check.name);
+    case RestoreProblem::DamagedFile:
+    case RestoreProblem::Unreadable: return substitute(stringText(sid::restoreDamagedFile), check.name);
+    case RestoreProblem::DataFolder: return name(sid::restoreDataFolder);
+    case RestoreProblem::NotAFile: return substitute(stringText(sid::restoreNotAFile), check.name);
+    }
+    return {};
+}
+
+std::optional<fs::path> restoreBackup(FileSystem& fsys, const fs::path& source, const fs::path& dataFolder,
+                                      const std::vector<std::string>& files) {
+    return transferFiles(fsys, source, dataFolder, files);
+}
+
+BackupSettings readBackupSettings(COvDoc& doc) {
+    IniFile ini = readIni(doc.fileSystem(), doc.iniPath());
+    const std::string section = name(sid::backupSection);
+    BackupSettings s;
+    s.folder = pathFromUtf8(ini.getString(section, name(sid::keyBackupFolder), ""));
+    if (s.folder.empty() || doc.fileSystem().entryKind(s.folder) != EntryKind::Folder) s.folder = doc.workingFolder();
+    s.removable = ini.getInt(section, name(sid::keyRemovable), 0) == 1;
+    s.root = pathFromUtf8(ini.getString(section, name(sid::keyRemovableRoot), ""));
+    return s;
+}
+
+bool writeBackupSettings(COvDoc& doc, const BackupSettings& s) {
+    IniFile ini = readIni(doc.fileSystem(), doc.iniPath());
+    const std::string section = name(sid::backupSection);
+    ini.set(section, name(sid::keyBackupFolder), pathToUtf8(s.folder));
+    ini.setInt(section, name(sid::keyRemovable), s.removable ? 1 : 0);
+    if (!s.root.empty()) ini.set(section, name(sid::keyRemovableRoot), pathToUtf8(s.root));
+    if (writeIni(doc.fileSystem(), doc.iniPath(), ini)) return true;
+    doc.reportWriteFailure(doc.iniPath());
+    return false;
+}
+
+} // namespace orvek
