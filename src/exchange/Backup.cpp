@@ -155,14 +155,6 @@ std::vector<std::string> backupSetNames() {
     return out;
 }
 
-bool isBareFileName(std::string_view n) {
-    if (n.empty() || n == "." || n == ".." || n.find("..") != std::string_view::npos) return false;
-    return std::none_of(n.begin(), n.end(), [](char c) {
-        auto u = static_cast<unsigned char>(c);
-        return c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F;
-    });
-}
-
 std::vector<std::string> mapFileNames(const COvDoc& doc) {
     std::vector<std::string> out;
     auto& d = const_cast<COvDoc&>(doc);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "refdata/MapDlg.h" // isBareFileName
 
 namespace orvek {
 
@@ -30,9 +31,6 @@ std::vector<std::string> backupSetNames();
 // The map pictures named by the congregations: non-blank bare names only
 // (a name with a separator or ".." is skipped, never followed).
 std::vector<std::string> mapFileNames(const COvDoc& doc);
-// A name that stays inside its folder: not empty, not "." or "..", no
-// separator, no control character.
-bool isBareFileName(std::string_view name);
 
 // "Ovk_" + "%y%j_%H%M_%d%b%y" of the time, e.g. Ovk_19007_1430_07Jan19.
 std::string backupFolderName(const BackupTime& t);

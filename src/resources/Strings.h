@@ -122,7 +122,6 @@ constexpr int chairmanRoleName = 50215;      // "puheenjohtaja" (brother list, r
 constexpr int readerRoleName = 50216;        // "lukija" (brother list, role 7)
 constexpr int enterLastName = 50217;         // the brother form's empty last name
 
-<<<<<<< HEAD
 // Texts of the reports.
 constexpr int toWord = 50600;             // "to", before an outgoing speaker's destination
 constexpr int savePdfTitle = 50601;       // the PDF file chooser's title
@@ -151,7 +150,6 @@ constexpr int priorityLow = 1181;           // "Vähemmän tärkeä"
 constexpr int visitingMark = 1182;          // "  ( Vierailevat )"
 constexpr int firstLookBackFilter = 1266;   // 1266..1271 "Ei viimeisinä 6 Kuukautena" ..
 constexpr int allWord = 1277;               // "Kaikki"
-=======
 // Texts of the exchange: export and import files, backup and restore.
 constexpr int exportNameUnusable = 50700;   // %1 = the congregation's name
 constexpr int importUnreadable = 50701;     // %1 = the file
@@ -173,6 +171,5 @@ constexpr int backupNoRoot = 50720;
 constexpr int backupSection = 1228;         // "Varmista"
 constexpr int keyBackupFolder = 1229;       // "Polku"
 constexpr int keyRemovable = 1230;          // "Levyke"
->>>>>>> exchange
 
 } // namespace orvek::sid

@@ -1,12 +1,9 @@
 #include "shell/DialogCatalog.h"
 
-<<<<<<< HEAD
 #include "exchange/WeekRangeDlg.h"
-=======
 #include "exchange/BackupDlg.h"
 #include "exchange/CongChoiceDlg.h"
 #include "exchange/ImportDlg.h"
->>>>>>> exchange
 #include "refdata/BrotherEdit.h"
 #include "refdata/BrotherList.h"
 #include "refdata/CircuitList.h"
@@ -67,9 +64,7 @@ const std::vector<DialogCatalogEntry>& dialogCatalog() {
         entry<CTopicList>(146, "CTopicList"),
         entryWith<CUnavailableWeeks>(154, "CUnavailableWeeks", 0, false, false),
         entryWith<CContacts>(172, "CContacts", 0, 0),
-<<<<<<< HEAD
         entryWith<CWeekRangeDlg>(176, "CWeekRangeDlg", WeekRangeMode::Schedule),
-=======
         entryWith<CCongChoice>(181, "CCongChoice", static_cast<int>(CCongChoice::kExport)),
         {182, "CImportDlg",
          [](COvDoc& doc, Host&, const std::function<void(Dialog&)>& use) {
@@ -79,7 +74,6 @@ const std::vector<DialogCatalogEntry>& dialogCatalog() {
              CImportDlg d(doc, doc.workingFolder() / "Aura.ovd", file);
              use(d);
          }},
->>>>>>> exchange
         entryWith<CMapDlg>(183, "CMapDlg", std::string()),
         entryWith<CBackupDlg>(185, "CBackupDlg", false),
         {143, "CMainPanel",

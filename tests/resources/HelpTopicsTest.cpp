@@ -86,6 +86,7 @@ const std::vector<int>& menuCommands() {
         57607,
         57609,
         57606,
+        32990,
         32829,
         32876,
         32860,

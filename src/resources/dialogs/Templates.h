@@ -25,15 +25,11 @@
     X(169)                        \
     X(170)                        \
     X(172)                        \
-<<<<<<< HEAD
     X(176)                        \
-    X(183)
-=======
     X(181)                        \
     X(182)                        \
     X(183)                        \
     X(185)
->>>>>>> exchange
 
 namespace orvek::dialogs {
 #define ORVEK_DECLARE_TEMPLATE(n) DialogTemplate dialog##n();
