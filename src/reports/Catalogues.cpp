@@ -68,7 +68,9 @@ void drawCongregationBlock(ListFlow& f, int congregation) {
     CongregationRecord rec;
     const_cast<COvDoc&>(doc).readCongregation(row - 1, rec);
     const PageLayout& l = f.layout();
-    auto rowY = [&](int k) { return l.bodyTop + l.pageOriginY + k * l.lineHeight + l.lineHeight / 2; };
+    // One line more below the title than the list's first heading gets, so
+    // that the block does not crowd the title.
+    auto rowY = [&](int k) { return l.bodyTop + l.pageOriginY + (k + 1) * l.lineHeight + l.lineHeight / 2; };
     const FontRole t = FontRole::Text;
     f.text(t, f.x(10), rowY(1), str(kKingdomHall));
     f.text(t, f.x(10), rowY(2), rec.hallAddress1);
@@ -92,7 +94,7 @@ void drawCongregationBlock(ListFlow& f, int congregation) {
         f.text(t, f.x(550), rowY(5), c.phone[1]);
         f.text(t, f.x(300), rowY(5), c.email);
     }
-    f.advance(4 * l.lineHeight);
+    f.advance(5 * l.lineHeight);
 }
 
 } // namespace
@@ -149,9 +151,15 @@ int drawSpeakerTalks(PageCanvas& canvas, const ReportContext& ctx, int congregat
     // One entry: its heading line, in the speaker list its contact line,
     // then its talk numbers twenty to a row, continued on the next page
     // when the page is full.
-    auto entry = [&](const std::string& name, const std::string& beside, const Contacts& c,
-                     const std::vector<int>& numbers) {
+    auto entry = [&](const std::string& name, int brother, const std::vector<int>& numbers) {
+        Contacts c;
+        std::string beside;
         auto heading = [&] {
+            if (f.canvas().drawing() && brother) {
+                c = contactsOf(doc, brother);
+                beside = congregation ? c.email
+                                      : doc.congregationNameByNumber(doc.brothers[doc.findBrother(brother)].congregationNumber, false);
+            }
             f.headingBar();
             const int hy = f.headingY();
             f.headingText(FontRole::Speaker, FontRole::Speaker, f.x(0), hy, name);
@@ -196,15 +204,14 @@ int drawSpeakerTalks(PageCanvas& canvas, const ReportContext& ctx, int congregat
         }
         std::string name = doc.brotherName(row, false);
         if (b.ministerialServant()) name += " ( " + str(kMinisterial) + " )";
-        const Contacts c = contactsOf(doc, b.brotherNumber);
-        entry(name, congregation ? c.email : doc.congregationNameByNumber(b.congregationNumber, false), c, numbers);
+        entry(name, b.brotherNumber, numbers);
     }
     if (local) {
         // The talks no local speaker gives; talks without a title do not exist.
         std::vector<int> numbers;
         for (int t = 1; t <= highest; ++t)
             if (notGiven.has(t) && !blankTalk(doc, t)) numbers.push_back(t);
-        if (!numbers.empty()) entry(str(kNotAssigned), {}, {}, numbers);
+        if (!numbers.empty()) entry(str(kNotAssigned), 0, numbers);
     }
     return f.finish();
 }
@@ -272,7 +279,7 @@ int drawCoordinators(PageCanvas& canvas, const ReportContext& ctx) {
         const int hy = f.headingY();
         f.headingText(FontRole::Speaker, FontRole::Speaker, f.x(0), hy, name.empty() ? "  -" : name);
         f.headingText(FontRole::Text, FontRole::Text, f.x(250), hy, doc.congregationName(row, false));
-        const Contacts c = contactsOf(doc, coordinator);
+        const Contacts c = f.canvas().drawing() ? contactsOf(doc, coordinator) : Contacts{};
         f.headingText(FontRole::Text, FontRole::Text, f.x(750), hy, c.phone[0], true);
         f.text(FontRole::Text, f.x(10), f.y(), c.address[0]);
         f.text(FontRole::Text, f.x(750), f.y(), c.phone[1], true);

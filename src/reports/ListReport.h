@@ -21,6 +21,9 @@ public:
     PageCanvas(Canvas* target, int dpiX, int dpiY, int onlyPage);
 
     void setPage(int page) { page_ = page; }
+    // Whether the current page reaches the device (texts that do not move
+    // anything, such as contact data, are read only then).
+    bool drawing() const { return shown(); }
     int page() const { return page_; }
 
     int dpiX() const override { return dpiX_; }

@@ -94,7 +94,7 @@ TEST_F(Catalogues, oneCircuitOrOneCongregationNarrowsTheList) {
     EXPECT_EQ(textsNamed(c, "Halikko").size(), 1u); // the title; no congregation beside the names
     // The congregation block: hall, meeting times of this year and the next.
     EXPECT_EQ(textsNamed(c, "Valtakunnansali").size(), 1u);
-    EXPECT_EQ(textsNamed(c, "Valtakunnansali").front().rect.top, 80 + 24);
+    EXPECT_EQ(textsNamed(c, "Valtakunnansali").front().rect.top, 80 + 40);
     int times = 0;
     for (const Call& call : c.textCalls()) times += call.text.rfind("10:00 ( ", 0) == 0;
     EXPECT_EQ(times, 2);

@@ -16,6 +16,7 @@
 #include "platform/qt/QtReportPrinter.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportView.h"
+#include "store/Document.h"
 
 namespace orvek::cli {
 
@@ -29,6 +30,8 @@ struct ReportOptions {
     int weeks = 0;
     std::string pdf;
     std::string layout;
+    int congregation = 0;
+    int circuit = 0;
 };
 
 struct ExportOptions {
@@ -56,6 +59,20 @@ int weekRangeOf(COvDoc& doc, Host& host, WeekRangeMode mode, const std::string& 
     }
     if (weeks < 1 || weeks > most) return fail("--weeks wants a number from 1 to " + std::to_string(most), kExitRefused);
     params.weekCount = weeks;
+    return kExitOk;
+}
+
+// The congregation and circuit of the kinds that ask for them (the
+// congregation choice of the speaker list); other kinds refuse them.
+int choiceOf(const COvDoc& doc, const ReportKind& kind, const ReportOptions& o, ReportParams& params) {
+    const bool takesChoice = kind.type == ReportType::SpeakerTalks;
+    if (!takesChoice && (o.congregation || o.circuit))
+        return fail("the report " + o.kind + " takes no --congregation or --circuit", kExitRefused);
+    if (o.congregation && !doc.findCongregation(o.congregation))
+        return fail("no congregation " + std::to_string(o.congregation), kExitRefused);
+    if (o.circuit && !doc.findCircuit(o.circuit)) return fail("no circuit " + std::to_string(o.circuit), kExitRefused);
+    params.congregation = o.congregation;
+    params.circuit = o.circuit;
     return kExitOk;
 }
 
@@ -120,6 +137,7 @@ int runReport(const Common& common, const ReportOptions& o) {
     } else if (!o.from.empty() || o.weeks) {
         return fail("the report " + o.kind + " takes no --from or --weeks", kExitRefused);
     }
+    if (int rc = choiceOf(doc, *kind, o, view.params)) return rc;
     view.showReport(kind->type);
 
     if (!o.layout.empty()) {
@@ -170,6 +188,8 @@ void addReportCommands(CLI::App& app, Common& common, Commands& commands) {
     addFolderOptions(sub, common);
     sub->add_option("--from", report.from, "First week, a date YYYY-MM-DD in it (default: this week)");
     sub->add_option("--weeks", report.weeks, "Number of weeks (default: as the week-range dialog proposes)");
+    sub->add_option("--congregation", report.congregation, "speaker-talks: one congregation's number (default: all)");
+    sub->add_option("--circuit", report.circuit, "speaker-talks: one circuit's number (default: all)");
     sub->add_option("--pdf", report.pdf, "Write a PDF: one 8 x 11 inch page per A4 sheet, 600 dpi");
     sub->add_option("--layout", report.layout, "Write every text drawn, page by page, as JSON (inches)");
     commands.push_back({sub, [&common] { return runReport(common, report); }});
