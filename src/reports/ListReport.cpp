@@ -97,6 +97,15 @@ void ListFlow::text(FontRole role, int x, int y, std::string_view s, bool right)
     c_.setTextAlign(textalign::bottom | textalign::left);
 }
 
+void ListFlow::textTop(FontRole role, int x, int y, std::string_view s, bool right) {
+    if (s.empty()) return;
+    ctx_.selectFont(c_, role);
+    c_.setTextColour(ctx_.fonts[role].colour);
+    c_.setTextAlign(textalign::top | (right ? textalign::right : textalign::left));
+    c_.drawText(x, y, s);
+    c_.setTextAlign(textalign::bottom | textalign::left);
+}
+
 void ListFlow::headingText(FontRole role, FontRole colour, int x, int y, std::string_view s, bool right) {
     if (s.empty()) return;
     ctx_.selectFont(c_, role);

@@ -84,6 +84,8 @@ public:
     void advance(int dy) { l_.cursorY += dy; }
 
     void text(FontRole role, int x, int y, std::string_view s, bool right = false);
+    // A text whose top is at y.
+    void textTop(FontRole role, int x, int y, std::string_view s, bool right = false);
     // A text on the heading bar in a role's font and another role's colour:
     // white on a dark bar.
     void headingText(FontRole role, FontRole colour, int x, int y, std::string_view s, bool right = false);

@@ -1,5 +1,6 @@
 #include "reports/ReportKinds.h"
 
+#include "reports/ArrangementLists.h"
 #include "reports/Catalogues.h"
 #include "reports/ScheduleReport.h"
 
@@ -37,6 +38,17 @@ int localSpeakers(PageCanvas& c, const ReportContext& ctx, const ReportParams&) 
 int talkSpeakers(PageCanvas& c, const ReportContext& ctx, const ReportParams&) { return drawTalkSpeakers(c, ctx); }
 int coordinators(PageCanvas& c, const ReportContext& ctx, const ReportParams&) { return drawCoordinators(c, ctx); }
 
+int exchangeList(PageCanvas& c, const ReportContext& ctx, const ReportParams& p) {
+    return drawExchangeList(c, ctx, p.congregation);
+}
+int localArrangements(PageCanvas& c, const ReportContext& ctx, const ReportParams& p) {
+    return drawLocalArrangements(c, ctx, p.brother);
+}
+int phoneList(PageCanvas& c, const ReportContext& ctx, const ReportParams& p) {
+    return drawIncomingPhoneList(c, ctx, p.firstWeek, p.weekCount);
+}
+int outgoingList(PageCanvas& c, const ReportContext& ctx, const ReportParams&) { return drawOutgoingList(c, ctx); }
+
 constexpr ReportKind kKinds[] = {
     {ReportType::Schedule, "schedule", 32866, schedulePages, scheduleDraw, "aikataulu", WeekRangeMode::Schedule},
     {ReportType::SpeakerTalks, "speaker-talks", 32877, listPages<speakerTalks>, listDraw<speakerTalks>,
@@ -47,6 +59,14 @@ constexpr ReportKind kKinds[] = {
      "paikalliset-puhujat", std::nullopt},
     {ReportType::Coordinators, "coordinators", 32896, listPages<coordinators>, listDraw<coordinators>,
      "yhdysmiehet", std::nullopt},
+    {ReportType::ExchangeList, "exchange", 32887, listPages<exchangeList>, listDraw<exchangeList>, "sopimukset",
+     std::nullopt, askExchangeCongregation},
+    {ReportType::LocalArrangements, "arrangements", 32888, listPages<localArrangements>, listDraw<localArrangements>,
+     "veljen-sopimukset", std::nullopt, askLocalBrother},
+    {ReportType::IncomingPhoneList, "phone-list", 32890, listPages<phoneList>, listDraw<phoneList>,
+     "saapuvat-puhujat", WeekRangeMode::IncomingPhones},
+    {ReportType::OutgoingList, "outgoing", 32891, listPages<outgoingList>, listDraw<outgoingList>,
+     "vierailevat-puhujat", std::nullopt},
 };
 
 } // namespace

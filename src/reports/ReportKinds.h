@@ -37,6 +37,7 @@ struct ReportParams {
     int weekCount = 0;
     int congregation = 0; // a congregation's number, 0 = none (all)
     int circuit = 0;      // a circuit's number, 0 = none (all)
+    int brother = 0;      // a brother's number
 };
 
 // One report kind: its name on the command line and its builder. A kind is
