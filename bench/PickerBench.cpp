@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "DemoFolder.h"
+#include "BenchData.h"
 #include "schedule/SpeakerHistory.h"
 #include "schedule/SpeakerPicker.h"
 #include "schedule/TalkHistory.h"
@@ -11,6 +11,8 @@
 
 namespace orvek {
 namespace {
+
+using bench::Loaded;
 
 // Opens a dialog model as the host does before showing it (its fill runs in onInit).
 void open(Dialog& d, Host& host) {

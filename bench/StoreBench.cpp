@@ -3,16 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <algorithm>
 
-#include "DemoFolder.h"
-#include "app/cli/CliHost.h"
-#include "platform/Clock.h"
-#include "platform/FileSystem.h"
-#include "store/Document.h"
+#include "BenchData.h"
 
 namespace orvek {
 namespace {
+
+using bench::demoFolder;
+using bench::kClock;
+using bench::Loaded;
 
 void startUp(benchmark::State& state) {
     const auto& dir = demoFolder(static_cast<int>(state.range(0)));

@@ -54,8 +54,10 @@ void weekLine(COvDoc& doc, int x, std::string& out) {
         title = doc.talkText(r.inTalk, false, false);
     }
     field(title);
-    if (overseer) field(ev.title.empty() ? eventText(kOverseerVisit) : ev.title);
-    else field(doc.brotherNameByNumber(r.inSpeaker, false));
+    if (overseer)
+        field(ev.title.empty() ? eventText(kOverseerVisit) : ev.title);
+    else
+        field(doc.brotherNameByNumber(r.inSpeaker, false));
     field(doc.brotherPhone(r.inSpeaker));
     field(doc.congregationNameByNumber(r.inSpeakerCongregation, false));
     field(doc.brotherNameByNumber(r.chairman, false));

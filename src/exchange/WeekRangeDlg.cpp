@@ -25,9 +25,12 @@ struct ModeSpan {
 
 ModeSpan spanOf(const COvDoc& doc, WeekRangeMode mode) {
     switch (mode) {
-    case WeekRangeMode::Schedule: return {doc.currentWeek - 5, 26, CWeekRangeDlg::maxCount(mode)};
-    case WeekRangeMode::IncomingPhones: return {doc.currentWeek - 5, 39, CWeekRangeDlg::maxCount(mode)};
-    case WeekRangeMode::Workbook: break;
+    case WeekRangeMode::Schedule:
+        return {doc.currentWeek - 5, 26, CWeekRangeDlg::maxCount(mode)};
+    case WeekRangeMode::IncomingPhones:
+        return {doc.currentWeek - 5, 39, CWeekRangeDlg::maxCount(mode)};
+    case WeekRangeMode::Workbook:
+        break;
     }
     return {0, doc.currentWeek + 26, CWeekRangeDlg::maxCount(mode)};
 }
@@ -46,9 +49,12 @@ int CWeekRangeDlg::proposedCount(const COvDoc& doc) {
 
 int CWeekRangeDlg::maxCount(WeekRangeMode mode) {
     switch (mode) {
-    case WeekRangeMode::Schedule: return 52;
-    case WeekRangeMode::IncomingPhones: return 18;
-    case WeekRangeMode::Workbook: break;
+    case WeekRangeMode::Schedule:
+        return 52;
+    case WeekRangeMode::IncomingPhones:
+        return 18;
+    case WeekRangeMode::Workbook:
+        break;
     }
     return 144;
 }
@@ -79,7 +85,8 @@ WeekRange CWeekRangeDlg::range() const {
     const Control& starts = control(kStartList);
     const Control& counts = control(kCountList);
     WeekRange r;
-    if (starts.selectedRow() >= 0 && starts.selectedRow() < starts.count()) r.firstWeek = static_cast<int>(starts.itemData(starts.selectedRow()));
+    if (starts.selectedRow() >= 0 && starts.selectedRow() < starts.count())
+        r.firstWeek = static_cast<int>(starts.itemData(starts.selectedRow()));
     r.weekCount = counts.selectedRow() + 1;
     return r;
 }

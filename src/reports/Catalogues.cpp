@@ -223,14 +223,17 @@ int drawTalkSpeakers(PageCanvas& canvas, const ReportContext& ctx) {
     const int own = doc.settings.ownCongregationNumber;
     f.newPage();
     const int count = talkListCount(doc);
+    // The speakers of every talk, in table order, from one pass over the brothers.
+    std::vector<std::vector<std::size_t>> speakersOf(static_cast<std::size_t>(count) + 1);
+    for (std::size_t row = 0; row < doc.brothers.size(); ++row) {
+        const BrotherSummary& b = doc.brothers[row];
+        if (b.untilFurtherNotice()) continue;
+        if (own && b.congregationNumber == own && !doc.isLocalOutgoingSpeaker(row)) continue;
+        for (int talk = 1; talk <= count; ++talk)
+            if (b.talks.has(talk)) speakersOf[static_cast<std::size_t>(talk)].push_back(row);
+    }
     for (int talk = 1; talk <= count; ++talk) {
-        std::vector<std::size_t> speakers;
-        for (std::size_t row = 0; row < doc.brothers.size(); ++row) {
-            const BrotherSummary& b = doc.brothers[row];
-            if (!b.talks.has(talk) || b.untilFurtherNotice()) continue;
-            if (own && b.congregationNumber == own && !doc.isLocalOutgoingSpeaker(row)) continue;
-            speakers.push_back(row);
-        }
+        const std::vector<std::size_t>& speakers = speakersOf[static_cast<std::size_t>(talk)];
         const std::size_t talkRow = doc.findTalk(talk);
         const std::string title = talkRow == kNotFound ? std::string() : doc.talks[talkRow].title;
         auto talkLine = [&] {
@@ -255,6 +258,7 @@ int drawTalkSpeakers(PageCanvas& canvas, const ReportContext& ctx) {
                     f.advance(lh);
                 }
             }
+            if (!f.canvas().drawing()) continue;
             const BrotherSummary& b = doc.brothers[speakers[k]];
             std::string name = doc.brotherName(speakers[k], false);
             if (b.congregationNumber)

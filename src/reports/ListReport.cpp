@@ -89,7 +89,7 @@ int ListFlow::finish() {
 }
 
 void ListFlow::text(FontRole role, int x, int y, std::string_view s, bool right) {
-    if (s.empty()) return;
+    if (s.empty() || !c_.drawing()) return;
     ctx_.selectFont(c_, role);
     c_.setTextColour(ctx_.fonts[role].colour);
     c_.setTextAlign(textalign::bottom | (right ? textalign::right : textalign::left));
@@ -98,7 +98,7 @@ void ListFlow::text(FontRole role, int x, int y, std::string_view s, bool right)
 }
 
 void ListFlow::textTop(FontRole role, int x, int y, std::string_view s, bool right) {
-    if (s.empty()) return;
+    if (s.empty() || !c_.drawing()) return;
     ctx_.selectFont(c_, role);
     c_.setTextColour(ctx_.fonts[role].colour);
     c_.setTextAlign(textalign::top | (right ? textalign::right : textalign::left));
@@ -107,7 +107,7 @@ void ListFlow::textTop(FontRole role, int x, int y, std::string_view s, bool rig
 }
 
 void ListFlow::headingText(FontRole role, FontRole colour, int x, int y, std::string_view s, bool right) {
-    if (s.empty()) return;
+    if (s.empty() || !c_.drawing()) return;
     ctx_.selectFont(c_, role);
     c_.setBackgroundMode(BackgroundMode::Transparent);
     c_.setTextColour(bar_.whiteText ? kWhite : ctx_.fonts[colour].colour);

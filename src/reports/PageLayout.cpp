@@ -87,7 +87,9 @@ void drawBar(Canvas& canvas, const PageLayout& l, const COvDoc& doc, const BarSt
     const int rx = l.dpiX;
     const int ry = l.dpiY;
     const int lm = rx * leftMarginSetting(doc) / 100;
-    Rect r{l.centreX - rx / 90 - 4 * rx + lm, y - above - textHeight, l.centreX - 3 * rx / 10 + 4 * rx + lm,
+    // The bar reaches a sixteenth of an inch left of the margin, so that a
+    // date drawn at the margin does not touch the bar's edge.
+    Rect r{l.centreX - rx / 90 - 4 * rx + lm - rx / 16, y - above - textHeight, l.centreX - 3 * rx / 10 + 4 * rx + lm,
            y + ry / 90};
     const Pen black{1, kBlack, PenStyle::Solid};
     if (bar.frameOnly) {

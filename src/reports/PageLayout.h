@@ -40,15 +40,15 @@ struct ReportContext {
 
 // The geometry of one drawing, in device units of the device drawn on.
 struct PageLayout {
-    int centreX = 0;      // the page centre, 4 inches
-    int topY = 0;         // baseline of the page title below the page origin
-    int leftX = 0;        // left margin
-    int bodyTop = 0;      // top of the page body below the page origin
+    int centreX = 0; // the page centre, 4 inches
+    int topY = 0;    // baseline of the page title below the page origin
+    int leftX = 0;   // left margin
+    int bodyTop = 0; // top of the page body below the page origin
     int dpiX = 96, dpiY = 96;
     int lineHeight = 16;
-    int pageOriginY = 0;  // page index × 11 inches
-    int cursorY = 0;      // running offset below bodyTop
-    int weekGap = 0;      // extra space after each week of the schedule
+    int pageOriginY = 0; // page index × 11 inches
+    int cursorY = 0;     // running offset below bodyTop
+    int weekGap = 0;     // extra space after each week of the schedule
     int topMarginDev = 0;
     int leftMarginDev = 0;
     int hospitalityX = 0, readerX = 0; // the schedule's duty columns, from leftX

@@ -17,13 +17,13 @@ constexpr int kFontRoleCount = 7;
 
 struct FontRoleInfo {
     FontRole role;
-    const char* name;   // the role's name in code and in the command line's layout output
-    int sectionId;      // string of the settings-file section
-    int command;        // the "Fonttityyli" command that chooses it
+    const char* name; // the role's name in code and in the command line's layout output
+    int sectionId;    // string of the settings-file section
+    int command;      // the "Fonttityyli" command that chooses it
     int height, weight;
     bool italic;
     int pitchAndFamily;
-    int faceId;         // string of the default face
+    int faceId; // string of the default face
 };
 
 // The roles in their load and save order (Text, Title, Date, Talk, Legend, Speaker, Small).

@@ -45,8 +45,8 @@ struct ReportParams {
 // table of ReportKinds.cpp.
 struct ReportKind {
     ReportType type;
-    std::string_view name;  // e.g. "schedule"
-    int command;            // the menu command that shows it
+    std::string_view name; // e.g. "schedule"
+    int command;           // the menu command that shows it
     // The pages of the report on a canvas, laid out with its metrics.
     int (*pageCount)(const ReportContext& ctx, const Canvas& canvas, const ReportParams& params);
     // Draws the report (every page, or page `onlyPage` alone); returns the page count.

@@ -72,15 +72,24 @@ ScrollSizes COvView::scrollSizes(Size mainMenu) const {
 
 ScrollStep COvView::keyScroll(Key key) {
     switch (key) {
-    case Key::PageUp: return {ScrollStep::Page, 0, -1};
-    case Key::PageDown: return {ScrollStep::Page, 0, 1};
-    case Key::Home: return {ScrollStep::Jump, -1, -1};
-    case Key::End: return {ScrollStep::Jump, 1, 1};
-    case Key::Up: return {ScrollStep::Line, 0, -1};
-    case Key::Down: return {ScrollStep::Line, 0, 1};
-    case Key::Left: return {ScrollStep::Line, -1, 0};
-    case Key::Right: return {ScrollStep::Line, 1, 0};
-    default: return {};
+    case Key::PageUp:
+        return {ScrollStep::Page, 0, -1};
+    case Key::PageDown:
+        return {ScrollStep::Page, 0, 1};
+    case Key::Home:
+        return {ScrollStep::Jump, -1, -1};
+    case Key::End:
+        return {ScrollStep::Jump, 1, 1};
+    case Key::Up:
+        return {ScrollStep::Line, 0, -1};
+    case Key::Down:
+        return {ScrollStep::Line, 0, 1};
+    case Key::Left:
+        return {ScrollStep::Line, -1, 0};
+    case Key::Right:
+        return {ScrollStep::Line, 1, 0};
+    default:
+        return {};
     }
 }
 

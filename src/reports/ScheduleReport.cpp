@@ -19,7 +19,7 @@ constexpr int kChairmanLabel = 1038;     // "Puheenjohtaja"
 constexpr int kReaderLabel = 1039;       // "Lukija"
 constexpr int kCongregationLabel = 1057; // "Seurakunta"
 constexpr int kHospitalityLabel = 1192;  // "Vieraanvaraisuus"
-constexpr int kToLabel = sid::toWord;
+constexpr int kToLabel = sid::toWord;    // "to"
 constexpr int kConvention = 1117;        // "Konventti"
 constexpr int kOverseerVisit = 1118;     // "KV Vierailu"
 constexpr int kOtherEvent = 1014;        // "Erikoistapahtumat"
@@ -120,8 +120,7 @@ void WeekDrawer::draw(int weekIndex) {
     const Colour legend = colourOf(FontRole::Legend);
     if (!(convention || other) || (other && !event.title.empty()))
         text(FontRole::Legend, legend, x(1), line(0), kLeft, str(kSpeakerLabel));
-    if (normal)
-        text(FontRole::Legend, legend, x(40) - l_.dpiX / 5, line(0), kRight, str(kCongregationLabel));
+    if (normal) text(FontRole::Legend, legend, x(40) - l_.dpiX / 5, line(0), kRight, str(kCongregationLabel));
     if (w.chairman && (normal || (w.flags & weekflag::keepChairman)))
         text(FontRole::Legend, legend, x(1), line(1), kLeft, str(kChairmanLabel));
     const bool readerShown = s.scheduleReaders && s.printReaders && !overseer;
@@ -143,8 +142,8 @@ void WeekDrawer::draw(int weekIndex) {
     const Colour plain = colourOf(FontRole::Text);
     text(FontRole::Text, plain, x(40), line(0), kLeft, doc_.congregationNameByNumber(w.inSpeakerCongregation, false));
     if (w.inTalk && !s.hideTalkNumbers)
-        text(FontRole::Text, plain, x(75), line(0), kRight, substitute(stringText(kTalkNumber),
-                                                                        doc_.talkNumberText(w.inTalk)));
+        text(FontRole::Text, plain, x(75), line(0), kRight,
+             substitute(stringText(kTalkNumber), doc_.talkNumberText(w.inTalk)));
     text(FontRole::Text, plain, x(10), line(1), kLeft, doc_.brotherNameByNumber(w.chairman, false));
     if (readerShown)
         text(FontRole::Text, plain, l_.leftX + l_.readerX, line(1), kLeft, doc_.brotherNameByNumber(w.reader, false));
@@ -185,8 +184,8 @@ Prepared prepare(const ReportContext& ctx, const Canvas& canvas, const ScheduleR
     computeLayoutMetrics(p.layout, canvas, ctx.doc);
     p.layout.firstWeek = range.firstWeek;
     p.layout.weekCount = range.weekCount;
-    p.plan = planSchedulePages(ctx.doc, range, p.layout.lineHeight, p.layout.topMarginDev, p.layout.dpiY,
-                               ctx.printing());
+    p.plan =
+        planSchedulePages(ctx.doc, range, p.layout.lineHeight, p.layout.topMarginDev, p.layout.dpiY, ctx.printing());
     return p;
 }
 

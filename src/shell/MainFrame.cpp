@@ -92,6 +92,8 @@ bool MainFrame::isEnabled(int command) const {
         if (command == cmd::readers && !doc_.settings.scheduleReaders) return false;
         return true;
     }
+    // Restoring a backup replaces the data a report shows: only from the main menu.
+    if (command == cmd::restore && view_->showsReport()) return false;
     auto it = routes_.find(command);
     if (it == routes_.end()) return false;
     return !it->second.enabled || it->second.enabled();

@@ -34,10 +34,14 @@ void MainFrame::routeReports() {
     route(cmd::fontDefaults, [this] { view_->restoreFonts(); });
 
     auto reportShown = [this] { return output_ && view_->showsReport() && !view_->printing; };
-    route(cmd::print, [this] { output_->print(); }, reportShown);
-    route(cmd::printPreview, [this] { output_->preview(); }, reportShown);
-    route(cmd::savePdf, [this] { output_->savePdf(); }, reportShown);
-    route(cmd::printSetup, [this] { output_->printSetup(); }, [this] { return output_ && !view_->printing; });
+    route(
+        cmd::print, [this] { output_->print(); }, reportShown);
+    route(
+        cmd::printPreview, [this] { output_->preview(); }, reportShown);
+    route(
+        cmd::savePdf, [this] { output_->savePdf(); }, reportShown);
+    route(
+        cmd::printSetup, [this] { output_->printSetup(); }, [this] { return output_ && !view_->printing; });
 }
 
 } // namespace orvek

@@ -28,6 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TempDir;
+using test::CliResult;
+using test::quote;
+using test::runCli;
 
 constexpr const char* kToday = "2026-12-11";
 const CivilDate kTodayDate{2026, 12, 11};

@@ -62,9 +62,9 @@ struct Export : ::testing::Test {
 
 TEST_F(Export, goldenBytesOfATableOfWeeks) {
     const std::vector<std::string> outSlot = {"Olli Koski", "Halikko", "10:00"};
-    std::vector<std::string> ordinary = {"13.12.2026", "Jumala on rakkaus", "Pekka Virtanen", "040 123", "Halikko",
-                                         "Matti Aho",  "Jussi Lahti",       "Niemi",          "Olli Koski", "Halikko",
-                                         "10:00",      "34"};
+    std::vector<std::string> ordinary = {"13.12.2026", "Jumala on rakkaus", "Pekka Virtanen", "040 123",
+                                         "Halikko",    "Matti Aho",         "Jussi Lahti",    "Niemi",
+                                         "Olli Koski", "Halikko",           "10:00",          "34"};
     ordinary.resize(36);
     ordinary.push_back("12");
     std::vector<std::string> six = {"10.01.2027", "", "", "", "", "", "", ""};
@@ -73,8 +73,8 @@ TEST_F(Export, goldenBytesOfATableOfWeeks) {
         six.push_back(k >= 5 ? "34" : "");
     }
     const std::string expected = kHeader + line(ordinary) +
-                                 line({"20.12.2026", "Kes\xE4konventti"}) +          // the title, not the theme
-                                 line({"27.12.2026", "Palvelus", "KV Vierailu"}) +   // overseer without a name
+                                 line({"20.12.2026", "Kes\xE4konventti"}) +        // the title, not the theme
+                                 line({"27.12.2026", "Palvelus", "KV Vierailu"}) + // overseer without a name
                                  line({"03.01.2027", "Muistojuhla"}) + line(six);
     ASSERT_TRUE(exportSchedule(r.doc(), r.week(0), 5));
     EXPECT_EQ(fileText(), expected);

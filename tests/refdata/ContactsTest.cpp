@@ -32,18 +32,13 @@ struct Contacts : ::testing::Test {
     COvDoc& doc() { return *f.doc; }
     int addBrother(const std::string& first, const std::string& last, int cong, const std::string& phone,
                    const std::string& phone2, const std::string& phone3, const std::string& email) {
-        BrotherRecord r;
-        r.firstName = first;
-        r.lastName = last;
-        r.congregationNumber = static_cast<std::uint16_t>(cong);
+        BrotherRecord r = DocFixture::brotherRecord(first, last, cong);
         r.phone = phone;
         BrotherExtensionRecord ext;
         ext.phone2 = phone2;
         ext.phone3 = phone3;
         ext.email = email;
-        int n = doc().addBrother(r, ext);
-        doc().sortBrothers();
-        return n;
+        return f.addBrother(r, ext);
     }
     DocFixture f;
     int aura = 0, kalle = 0, matti = 0;

@@ -32,15 +32,9 @@ struct OwnCong : ::testing::Test {
     }
     COvDoc& doc() { return *f.doc; }
     int brother(const std::string& first, const std::string& last, int cong, std::uint8_t roles) {
-        BrotherRecord b;
-        b.firstName = first;
-        b.lastName = last;
-        b.congregationNumber = static_cast<std::uint16_t>(cong);
+        BrotherRecord b = test::DocFixture::brotherRecord(first, last, cong);
         b.roles = roles;
-        BrotherExtensionRecord ext;
-        int n = doc().addBrother(b, ext);
-        doc().sortBrothers();
-        return n;
+        return f.addBrother(b);
     }
     void own(int number) {
         doc().settings.ownCongregationNumber = number;

@@ -54,8 +54,8 @@ TEST(PageLayout, darkColoursTakeWhiteText) {
         Colour c;
         bool dark;
     } cases[] = {
-        {0x000000, true},  {0x000080, true},   {0xC0C0C0, false}, {0x7F7F7F, false}, // 381 > 374
-        {0x7C7C7C, true},  {0x0000FC, false},  {0x0000FB, true},  {0xFF0000, false},
+        {0x000000, true}, {0x000080, true},  {0xC0C0C0, false}, {0x7F7F7F, false}, // 381 > 374
+        {0x7C7C7C, true}, {0x0000FC, false}, {0x0000FB, true},  {0xFF0000, false},
     };
     for (const Case& k : cases) EXPECT_EQ(isDarkColour(k.c), k.dark) << std::hex << k.c;
 }
@@ -85,7 +85,7 @@ struct Header : ::testing::Test {
 
 TEST_F(Header, theFourBarStyles) {
     const int y = 11 * 96 + 80;
-    const Rect bar{384 - 1 - 384 + 19, y - 1 - 27, 384 - 28 + 384 + 19, y + 1};
+    const Rect bar{384 - 1 - 384 + 19 - 6, y - 1 - 27, 384 - 28 + 384 + 19, y + 1};
     struct Case {
         int mode;
         Colour colour;
@@ -94,12 +94,8 @@ TEST_F(Header, theFourBarStyles) {
         int lines;
         Colour text;
     } cases[] = {
-        {0, 0, 0, 0, 0, 0},
-        {1, 0, 1, 0xC0C0C0, 0, 0},
-        {2, 0, 1, 0x000000, 0, 0xFFFFFF},
-        {3, 0, 0, 0, 2, 0},
-        {4, 0xC0C0C0, 1, 0xC0C0C0, 0, 0},
-        {4, 128, 1, 128, 0, 0xFFFFFF},
+        {0, 0, 0, 0, 0, 0}, {1, 0, 1, 0xC0C0C0, 0, 0},        {2, 0, 1, 0x000000, 0, 0xFFFFFF},
+        {3, 0, 0, 0, 2, 0}, {4, 0xC0C0C0, 1, 0xC0C0C0, 0, 0}, {4, 128, 1, 128, 0, 0xFFFFFF},
         {4, 0, 0, 0, 0, 0}, // colour 0: no bar
     };
     for (const Case& k : cases) {

@@ -3,17 +3,10 @@
 namespace orvek::test {
 
 namespace {
-int addBrotherWithPhone(COvDoc& doc, const std::string& first, const std::string& last, int cong,
-                        const std::string& phone) {
-    BrotherRecord r;
-    r.firstName = first;
-    r.lastName = last;
-    r.congregationNumber = static_cast<std::uint16_t>(cong);
+BrotherRecord brother(const std::string& first, const std::string& last, int cong, const std::string& phone) {
+    BrotherRecord r = DocFixture::brotherRecord(first, last, cong);
     r.phone = phone;
-    BrotherExtensionRecord ext;
-    const int n = doc.addBrother(r, ext);
-    doc.sortBrothers();
-    return n;
+    return r;
 }
 } // namespace
 
@@ -31,10 +24,10 @@ ReportFixture::ReportFixture() {
     halikko = d.addCongregation(other);
     d.sortCongregations();
     d.settings.ownCongregationNumber = own;
-    speaker = addBrotherWithPhone(d, "Pekka", "Virtanen", halikko, "040 123");
-    chairman = addBrotherWithPhone(d, "Matti", "Aho", own, "");
-    reader = addBrotherWithPhone(d, "Jussi", "Lahti", own, "");
-    outgoing = addBrotherWithPhone(d, "Olli", "Koski", own, "");
+    speaker = f.addBrother(brother("Pekka", "Virtanen", halikko, "040 123"));
+    chairman = f.addBrother(brother("Matti", "Aho", own, ""));
+    reader = f.addBrother(brother("Jussi", "Lahti", own, ""));
+    outgoing = f.addBrother(brother("Olli", "Koski", own, ""));
     HospitalityRecord h;
     h.name = "~Niemi";
     host = d.addHost(h);

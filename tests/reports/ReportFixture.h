@@ -30,9 +30,9 @@ struct ReportFixture {
 
     DocFixture f;
     ReportFonts fonts;
-    int own = 0, halikko = 0;             // congregations
+    int own = 0, halikko = 0;                                // congregations
     int speaker = 0, chairman = 0, reader = 0, outgoing = 0; // brothers
-    int host = 0;                         // hospitality number
+    int host = 0;                                            // hospitality number
 };
 
 // The text calls of a canvas with a given text.

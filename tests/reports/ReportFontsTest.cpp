@@ -28,7 +28,8 @@ TEST(ReportFonts, aFreshFileGetsEveryKeyOfEveryRole) {
     fonts.save(ini, "finnish");
     for (const FontRoleInfo& info : fontRoles()) {
         const std::string section(stringText(info.sectionId));
-        for (const char* key : {"Height", "Weight", "Italic", "Underline", "PitchAndFamily", "FaceName", "CharSet", "RGB"})
+        for (const char* key :
+             {"Height", "Weight", "Italic", "Underline", "PitchAndFamily", "FaceName", "CharSet", "RGB"})
             EXPECT_TRUE(ini.get(section, key).has_value()) << section << " " << key;
     }
     EXPECT_EQ(ini.get("Päiväyksen fontti", "Height"), "-19");

@@ -39,6 +39,9 @@ TEST(ReportView, theScheduleCommandAsksForTheWeeksAndShowsTheReport) {
     EXPECT_TRUE(frame.isEnabled(cmd::mainMenu));
     // Printing needs the window's printing service.
     EXPECT_FALSE(frame.isEnabled(cmd::print));
+    // Restoring a backup waits for the main menu.
+    frame.route(cmd::restore, [] {});
+    EXPECT_FALSE(frame.isEnabled(cmd::restore));
 
     // Closing the window while printing is refused; in a report it returns to the menu.
     frame.setPrinting(true);
@@ -47,6 +50,7 @@ TEST(ReportView, theScheduleCommandAsksForTheWeeksAndShowsTheReport) {
     frame.setPrinting(false);
     EXPECT_FALSE(frame.requestClose());
     EXPECT_EQ(view.mode(), ViewMode::MainMenu);
+    EXPECT_TRUE(frame.isEnabled(cmd::restore));
 }
 
 TEST(ReportView, drawingPaginatesAndSizesTheScrolling) {

@@ -170,7 +170,7 @@ TEST_F(Schedule, barStylesColourTheHeadings) {
         if (call.op == RecordingCanvas::Op::Fill) fills.push_back(call);
     ASSERT_EQ(fills.size(), 2u); // the title's bar and the week's
     // The week bar: from the left margin, 7.7 inches wide, around the heading.
-    EXPECT_EQ(fills[1].rect.left, 384 - 1 - 384 + 19);
+    EXPECT_EQ(fills[1].rect.left, 384 - 1 - 384 + 19 - 6); // a sixteenth inch left of the margin
     EXPECT_EQ(fills[1].rect.right, 384 - 28 + 384 + 19);
     EXPECT_EQ(fills[1].rect.bottom, 120 + 1);
     EXPECT_EQ(fills[1].rect.top, 120 - 1 - 19);

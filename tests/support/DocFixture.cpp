@@ -31,14 +31,23 @@ int DocFixture::addCongregation(const std::string& name, int circuit) {
 
 int DocFixture::addBrother(const std::string& first, const std::string& last, int congregation,
                            std::vector<int> talks, std::uint8_t status, const std::string& notes) {
-    BrotherRecord r;
-    r.firstName = first;
-    r.lastName = last;
-    r.congregationNumber = static_cast<std::uint16_t>(congregation);
+    BrotherRecord r = brotherRecord(first, last, congregation);
     r.status = status;
     for (int t : talks) r.talks.set(t);
     BrotherExtensionRecord ext;
     ext.notes = notes;
+    return addBrother(r, ext);
+}
+
+BrotherRecord DocFixture::brotherRecord(const std::string& first, const std::string& last, int congregation) {
+    BrotherRecord r;
+    r.firstName = first;
+    r.lastName = last;
+    r.congregationNumber = static_cast<std::uint16_t>(congregation);
+    return r;
+}
+
+int DocFixture::addBrother(BrotherRecord r, BrotherExtensionRecord ext) {
     int n = doc->addBrother(r, ext);
     doc->sortBrothers();
     return n;

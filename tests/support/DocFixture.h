@@ -27,6 +27,10 @@ struct DocFixture {
     int addCongregation(const std::string& name, int circuit = 0);
     int addBrother(const std::string& first, const std::string& last, int congregation,
                    std::vector<int> talks = {}, std::uint8_t status = 0, const std::string& notes = {});
+    // A brother's record with his names and congregation, for filling further.
+    static BrotherRecord brotherRecord(const std::string& first, const std::string& last, int congregation);
+    // A brother from a filled record (names, congregation, phone, ...).
+    int addBrother(BrotherRecord r, BrotherExtensionRecord ext = {});
 
     std::filesystem::path folder{"/data"};
     MemoryFileSystem fs;

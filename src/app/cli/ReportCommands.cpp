@@ -43,8 +43,7 @@ struct ExportOptions {
 
 // The week range of a kind that asks for one: --from (default: this week)
 // and --weeks (default: what the week-range dialog proposes).
-int weekRangeOf(COvDoc& doc, Host& host, WeekRangeMode mode, const std::string& from, int weeks,
-                ReportParams& params) {
+int weekRangeOf(COvDoc& doc, Host& host, WeekRangeMode mode, const std::string& from, int weeks, ReportParams& params) {
     params.firstWeek = doc.currentWeek - 1;
     if (!from.empty()) {
         auto week = weekIndexOfDate(from);
@@ -58,7 +57,8 @@ int weekRangeOf(COvDoc& doc, Host& host, WeekRangeMode mode, const std::string& 
         dlg.init();
         weeks = dlg.range().weekCount;
     }
-    if (weeks < 1 || weeks > most) return fail("--weeks wants a number from 1 to " + std::to_string(most), kExitRefused);
+    if (weeks < 1 || weeks > most)
+        return fail("--weeks wants a number from 1 to " + std::to_string(most), kExitRefused);
     params.weekCount = weeks;
     return kExitOk;
 }
@@ -166,6 +166,11 @@ int runReport(const Common& common, const ReportOptions& o) {
 
     // PDF: the toolkit draws, without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The toolkit's notes about the environment are no concern of a script;
+    // its errors still go to stderr.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "orvek-cli: " << text.toStdString() << '\n';
+    });
     int argc = 1;
     char name[] = "orvek-cli";
     char* argv[] = {name, nullptr};

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <system_error>
 
 #include "platform/RecordingCanvas.h"
@@ -26,7 +27,9 @@ namespace {
 constexpr int kPdfResolution = 600;
 
 // A canvas with a device's resolution for paginating before painting starts.
-RecordingCanvas probeOf(const QPaintDevice& device) { return RecordingCanvas(device.logicalDpiX(), device.logicalDpiY()); }
+RecordingCanvas probeOf(const QPaintDevice& device) {
+    return RecordingCanvas(device.logicalDpiX(), device.logicalDpiY());
+}
 } // namespace
 
 bool drawReportPages(COvView& view, QPagedPaintDevice& device, ReportDevice kind, const std::vector<int>& pages) {
@@ -40,6 +43,12 @@ bool drawReportPages(COvView& view, QPagedPaintDevice& device, ReportDevice kind
     const int dpiY = device.logicalDpiY();
     const int band = 11 * dpiY;
     const int paperWidth = device.width();
+    // The 8 x 11 inch page in the middle of its sheet (on A4: a seventh of an
+    // inch at the sides, a third at the top), but never in the margins the
+    // printer cannot print.
+    const QRect printable = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    const int offsetX = std::max({0, (paperWidth - 8 * device.logicalDpiX()) / 2, printable.left()});
+    const int offsetY = std::max({0, (device.height() - band) / 2, printable.top()});
     bool first = true;
     for (int page : sequence) {
         if (page < 1 || page > count) continue;
@@ -49,8 +58,8 @@ bool drawReportPages(COvView& view, QPagedPaintDevice& device, ReportDevice kind
         }
         first = false;
         painter.save();
-        painter.setClipRect(QRect(0, 0, paperWidth, band));
-        painter.translate(0, -(page - 1) * band);
+        painter.setClipRect(QRect(0, offsetY, paperWidth, band));
+        painter.translate(offsetX, offsetY - (page - 1) * band);
         QtCanvas canvas(painter);
         view.draw(canvas, kind, page - 1);
         painter.restore();
@@ -111,6 +120,8 @@ QPrinter& QtReportPrinter::printer() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setPageSize(QPageSize(QPageSize::A4));
+        // Coordinates from the paper's corner: the pages are placed on it by drawReportPages.
+        printer_->setFullPage(true);
     }
     return *printer_;
 }

@@ -17,12 +17,14 @@ namespace orvek {
 
 // Draws pages of the shown report on a paged device (printer, preview or
 // PDF): each page is paginated and drawn with the device's own metrics, its
-// 11-inch band cut out of the report's tall drawing and placed at the top
-// of its sheet, clipped at the paper's width. `pages` are 1-based; empty:
-// every page. Returns false when the device could not be painted on.
+// 11-inch band cut out of the report's tall drawing and placed in the middle
+// of its sheet (outside the margins the device cannot print), clipped at the
+// paper's width. `pages` are 1-based; empty: every page. Returns false when
+// the device could not be painted on.
 bool drawReportPages(COvView& view, QPagedPaintDevice& device, ReportDevice kind, const std::vector<int>& pages = {});
 
-// Writes the shown report as a PDF of A4 sheets at 600 dpi, through a
+// Writes the shown report as a PDF of A4 sheets at 600 dpi, each 8 x 11 inch
+// page in the middle of its sheet, through a
 // temporary file renamed over `target`. On failure returns false with the
 // reason in `error` and leaves an old file as it was.
 bool writeReportPdf(COvView& view, const std::filesystem::path& target, std::string& error);

@@ -14,16 +14,26 @@ namespace orvek {
 namespace {
 Key keyOf(int qtKey) {
     switch (qtKey) {
-    case Qt::Key_PageUp: return Key::PageUp;
-    case Qt::Key_PageDown: return Key::PageDown;
-    case Qt::Key_Home: return Key::Home;
-    case Qt::Key_End: return Key::End;
-    case Qt::Key_Up: return Key::Up;
-    case Qt::Key_Down: return Key::Down;
-    case Qt::Key_Left: return Key::Left;
-    case Qt::Key_Right: return Key::Right;
-    case Qt::Key_Escape: return Key::Escape;
-    default: return Key::Other;
+    case Qt::Key_PageUp:
+        return Key::PageUp;
+    case Qt::Key_PageDown:
+        return Key::PageDown;
+    case Qt::Key_Home:
+        return Key::Home;
+    case Qt::Key_End:
+        return Key::End;
+    case Qt::Key_Up:
+        return Key::Up;
+    case Qt::Key_Down:
+        return Key::Down;
+    case Qt::Key_Left:
+        return Key::Left;
+    case Qt::Key_Right:
+        return Key::Right;
+    case Qt::Key_Escape:
+        return Key::Escape;
+    default:
+        return Key::Other;
     }
 }
 } // namespace
@@ -86,10 +96,17 @@ void QtReportView::keyPressEvent(QKeyEvent* event) {
     auto apply = [&](QScrollBar* bar, int dir) {
         if (dir == 0) return;
         switch (step.unit) {
-        case ScrollStep::Line: bar->setValue(bar->value() + dir * bar->singleStep()); break;
-        case ScrollStep::Page: bar->setValue(bar->value() + dir * bar->pageStep()); break;
-        case ScrollStep::Jump: bar->setValue(dir < 0 ? bar->minimum() : bar->maximum()); break;
-        case ScrollStep::None: break;
+        case ScrollStep::Line:
+            bar->setValue(bar->value() + dir * bar->singleStep());
+            break;
+        case ScrollStep::Page:
+            bar->setValue(bar->value() + dir * bar->pageStep());
+            break;
+        case ScrollStep::Jump:
+            bar->setValue(dir < 0 ? bar->minimum() : bar->maximum());
+            break;
+        case ScrollStep::None:
+            break;
         }
     };
     if (step.unit == ScrollStep::None) {
