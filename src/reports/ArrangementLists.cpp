@@ -103,12 +103,16 @@ int drawExchangeList(PageCanvas& canvas, const ReportContext& ctx, int c) {
         const WeekRecord w = doc.weekRecord(first + j);
         const int year = meetingYearOfWeek(dc, first + j);
         if (w.inSpeakerCongregation == c) {
-            if (!in1) in1 = year;
-            else if (year > in1) in2 = year;
+            if (!in1)
+                in1 = year;
+            else if (year > in1)
+                in2 = year;
         }
         if (goesTo(w, c)) {
-            if (!out1) out1 = year;
-            else if (year > out1) out2 = year;
+            if (!out1)
+                out1 = year;
+            else if (year > out1)
+                out2 = year;
         }
     }
     auto page = [&] {
@@ -129,8 +133,8 @@ int drawExchangeList(PageCanvas& canvas, const ReportContext& ctx, int c) {
         const int x = first + j;
         const WeekRecord w = doc.weekRecord(x);
         const bool incoming = w.inSpeakerCongregation == c;
-        const int rows = (incoming ? 1 : 0) + static_cast<int>(std::count(w.outCongregation.begin(),
-                                                                           w.outCongregation.end(), c));
+        const int rows =
+            (incoming ? 1 : 0) + static_cast<int>(std::count(w.outCongregation.begin(), w.outCongregation.end(), c));
         if (!rows) continue;
         // Every visit has its own line; a week that does not fit starts a page.
         if (l.cursorY + rows * L > f.bodyEnd()) page();
@@ -198,8 +202,7 @@ int drawLocalArrangements(PageCanvas& canvas, const ReportContext& ctx, int b) {
             const std::string when = trimText(doc.meetingTimeForWeek(to, x));
             if (!when.empty()) f.textTop(kRow, lm + dpiX * 5 / 4, y0 + o, "( " + whenAt(doc, to, x) + " )");
             f.textTop(kRow, lm + 4 * dpiX, y0 + o, talkLabel(doc, w.outTalk[k]));
-            f.textTop(kRow, lm + dpiX * 15 / 2, y0 + o,
-                      str(kAt) + " " + doc.congregationNameByNumber(to, false), true);
+            f.textTop(kRow, lm + dpiX * 15 / 2, y0 + o, str(kAt) + " " + doc.congregationNameByNumber(to, false), true);
             o += L;
         }
         l.cursorY += (o ? o : L) + L / 2;

@@ -13,15 +13,15 @@ namespace orvek {
 
 namespace {
 
-constexpr int kSpeakersTitle = 1060;   // "Puhujat"
-constexpr int kTalksLegend = 1052;     // "Esitelmät -"
-constexpr int kMinisterial = 1272;     // "MS"
-constexpr int kNotAssigned = 1297;     // "Ei määrätty"
-constexpr int kTalkListTitle = 1139;   // "Esitelmäluettelo"
-constexpr int kCoordinators = 1299;    // "Yhdysmiehet"
-constexpr int kKingdomHall = 1161;     // "Valtakunnansali"
-constexpr int kTalkNumber = 1134;      // "Esitelmä %1"
-constexpr int kTalkTable = 200;        // talks the lists look at
+constexpr int kSpeakersTitle = 1060; // "Puhujat"
+constexpr int kTalksLegend = 1052;   // "Esitelmät -"
+constexpr int kMinisterial = 1272;   // "MS"
+constexpr int kNotAssigned = 1297;   // "Ei määrätty"
+constexpr int kTalkListTitle = 1139; // "Esitelmäluettelo"
+constexpr int kCoordinators = 1299;  // "Yhdysmiehet"
+constexpr int kKingdomHall = 1161;   // "Valtakunnansali"
+constexpr int kTalkNumber = 1134;    // "Esitelmä %1"
+constexpr int kTalkTable = 200;      // talks the lists look at
 constexpr int kNumbersPerRow = 20;
 
 std::string str(int id) { return std::string(stringText(id)); }
@@ -158,7 +158,8 @@ int drawSpeakerTalks(PageCanvas& canvas, const ReportContext& ctx, int congregat
             if (f.canvas().drawing() && brother) {
                 c = contactsOf(doc, brother);
                 beside = congregation ? c.email
-                                      : doc.congregationNameByNumber(doc.brothers[doc.findBrother(brother)].congregationNumber, false);
+                                      : doc.congregationNameByNumber(
+                                            doc.brothers[doc.findBrother(brother)].congregationNumber, false);
             }
             f.headingBar();
             const int hy = f.headingY();
@@ -261,8 +262,7 @@ int drawTalkSpeakers(PageCanvas& canvas, const ReportContext& ctx) {
             if (!f.canvas().drawing()) continue;
             const BrotherSummary& b = doc.brothers[speakers[k]];
             std::string name = doc.brotherName(speakers[k], false);
-            if (b.congregationNumber)
-                name += " ( " + doc.congregationNameByNumber(b.congregationNumber, false) + " )";
+            if (b.congregationNumber) name += " ( " + doc.congregationNameByNumber(b.congregationNumber, false) + " )";
             f.text(FontRole::Small, f.x(k % 2 ? 410 : 10), f.y(-lh * 5 / 2), name);
         }
     }

@@ -32,9 +32,9 @@ TempDir* ListReportCli::folder = nullptr;
 
 TEST_F(ListReportCli, everyListKindLaysOutItsPages) {
     const auto file = *folder / "layout.json";
-    for (const std::string kind : {"speaker-talks", "speaker-talks --congregation 2", "talk-speakers", "local-speakers",
-                                   "coordinators", "exchange --congregation 5", "arrangements --brother 3",
-                                   "phone-list --weeks 8", "outgoing"}) {
+    for (const std::string kind :
+         {"speaker-talks", "speaker-talks --congregation 2", "talk-speakers", "local-speakers", "coordinators",
+          "exchange --congregation 5", "arrangements --brother 3", "phone-list --weeks 8", "outgoing"}) {
         auto r = runCli("report " + kind + " " + data() + "--layout " + quote(file.string()));
         ASSERT_EQ(r.exitCode, 0) << kind << ": " << r.err;
         const auto layout = nlohmann::json::parse(test::readText(file));
@@ -51,9 +51,10 @@ TEST_F(ListReportCli, everyListKindLaysOutItsPages) {
 
 TEST_F(ListReportCli, choicesTheReportCannotBeDrawnForAreRefused) {
     const std::string out = "--layout " + quote((*folder / "x.json").string());
-    for (const std::string args : {"speaker-talks --congregation 999", "speaker-talks --circuit 999",
-                                   "exchange", "exchange --congregation 1", "arrangements", "arrangements --brother 9999",
-                                   "talk-speakers --congregation 2", "outgoing --brother 3", "coordinators --weeks 3"}) {
+    for (const std::string args :
+         {"speaker-talks --congregation 999", "speaker-talks --circuit 999", "exchange", "exchange --congregation 1",
+          "arrangements", "arrangements --brother 9999", "talk-speakers --congregation 2", "outgoing --brother 3",
+          "coordinators --weeks 3"}) {
         auto r = runCli("report " + args + " " + data() + out);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_FALSE(r.err.empty()) << args;

@@ -53,8 +53,7 @@ struct Catalogues : ::testing::Test {
     std::vector<std::string> speakerNames(const RecordingCanvas& c) {
         std::vector<std::string> out;
         for (const Call& call : c.textCalls())
-            if (call.font.weight == 700 && call.align == (textalign::bottom | textalign::left) &&
-                call.rect.left == 19)
+            if (call.font.weight == 700 && call.align == (textalign::bottom | textalign::left) && call.rect.left == 19)
                 out.push_back(call.text);
         return out;
     }
@@ -120,8 +119,7 @@ TEST_F(Catalogues, localSpeakersEndWithTheTalksNobodyLocalGives) {
     const Call unassigned = textsNamed(c, "Ei määrätty").front();
     std::set<std::string> after;
     for (const Call& call : c.textCalls())
-        if (call.rect.top > unassigned.rect.top && call.rect.left >= 19 + 96)
-            after.insert(call.text);
+        if (call.rect.top > unassigned.rect.top && call.rect.left >= 19 + 96) after.insert(call.text);
     EXPECT_EQ(after.size(), 147u);
     EXPECT_FALSE(after.count("12"));
     EXPECT_FALSE(after.count("151"));
@@ -216,8 +214,8 @@ TEST_F(Catalogues, pageCountsMatchTheDrawingAndNoPageIsEmpty) {
         for (int t = 1 + i; t <= 60 + i; ++t) talks.push_back(t);
         r.f.addBrother("Veli", "Nro" + std::to_string(100 + i), i % 2 ? r.halikko : r.own, talks);
     }
-    for (ReportType type : {ReportType::SpeakerTalks, ReportType::LocalSpeakers, ReportType::TalkSpeakers,
-                            ReportType::Coordinators}) {
+    for (ReportType type :
+         {ReportType::SpeakerTalks, ReportType::LocalSpeakers, ReportType::TalkSpeakers, ReportType::Coordinators}) {
         RecordingCanvas all;
         const int pages = draw(type, all);
         EXPECT_GT(pages, 1) << static_cast<int>(type);
