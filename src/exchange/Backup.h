@@ -10,6 +10,7 @@
 
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "refdata/MapDlg.h" // isBareFileName
 
 namespace orvek {
 

@@ -1,5 +1,7 @@
 #include "refdata/MapDlg.h"
 
+#include <algorithm>
+
 #include "resources/StringTable.h"
 #include "resources/Strings.h"
 #include "store/Document.h"
@@ -24,8 +26,11 @@ fs::path folderKey(const fs::path& p) { return (p / "").lexically_normal(); }
 } // namespace
 
 bool isBareFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of("/\\:") == std::string_view::npos;
+    if (name.empty() || name.find("..") != std::string_view::npos) return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F;
+    });
 }
 
 CMapDlg::CMapDlg(COvDoc& doc, std::string mapFile)

@@ -46,8 +46,8 @@ private:
     bool loaded() const { return picture_ && picture_->loaded(); }
 };
 
-// Whether a name is a plain file name: not empty, no folder separators, no
-// drive, not "." or "..".
+// Whether a name is a plain file name that stays inside its folder: not
+// empty, no folder separator or drive, no "..", no control character.
 bool isBareFileName(std::string_view name);
 
 } // namespace orvek

@@ -1,5 +1,7 @@
 #include "reports/ReportKinds.h"
 
+#include "reports/ArrangementLists.h"
+#include "reports/Catalogues.h"
 #include "reports/ScheduleReport.h"
 
 namespace orvek {
@@ -14,8 +16,57 @@ int scheduleDraw(Canvas& canvas, const ReportContext& ctx, const ReportParams& p
     return drawScheduleReport(canvas, ctx, {p.firstWeek, p.weekCount}, onlyPage);
 }
 
+// A list report drawn through a PageCanvas: the page count is a dry run
+// of the same drawing.
+template <int (*Draw)(PageCanvas&, const ReportContext&, const ReportParams&)>
+int listPages(const ReportContext& ctx, const Canvas& canvas, const ReportParams& p) {
+    PageCanvas dry(nullptr, canvas.dpiX(), canvas.dpiY(), -1);
+    return Draw(dry, ctx, p);
+}
+template <int (*Draw)(PageCanvas&, const ReportContext&, const ReportParams&)>
+int listDraw(Canvas& canvas, const ReportContext& ctx, const ReportParams& p, int onlyPage) {
+    PageCanvas pages(&canvas, canvas.dpiX(), canvas.dpiY(), onlyPage);
+    return Draw(pages, ctx, p);
+}
+
+int speakerTalks(PageCanvas& c, const ReportContext& ctx, const ReportParams& p) {
+    return drawSpeakerTalks(c, ctx, p.congregation, p.circuit, false);
+}
+int localSpeakers(PageCanvas& c, const ReportContext& ctx, const ReportParams&) {
+    return drawSpeakerTalks(c, ctx, 0, 0, true);
+}
+int talkSpeakers(PageCanvas& c, const ReportContext& ctx, const ReportParams&) { return drawTalkSpeakers(c, ctx); }
+int coordinators(PageCanvas& c, const ReportContext& ctx, const ReportParams&) { return drawCoordinators(c, ctx); }
+
+int exchangeList(PageCanvas& c, const ReportContext& ctx, const ReportParams& p) {
+    return drawExchangeList(c, ctx, p.congregation);
+}
+int localArrangements(PageCanvas& c, const ReportContext& ctx, const ReportParams& p) {
+    return drawLocalArrangements(c, ctx, p.brother);
+}
+int phoneList(PageCanvas& c, const ReportContext& ctx, const ReportParams& p) {
+    return drawIncomingPhoneList(c, ctx, p.firstWeek, p.weekCount);
+}
+int outgoingList(PageCanvas& c, const ReportContext& ctx, const ReportParams&) { return drawOutgoingList(c, ctx); }
+
 constexpr ReportKind kKinds[] = {
     {ReportType::Schedule, "schedule", 32866, schedulePages, scheduleDraw, "aikataulu", WeekRangeMode::Schedule},
+    {ReportType::SpeakerTalks, "speaker-talks", 32877, listPages<speakerTalks>, listDraw<speakerTalks>,
+     "puhujat-esitelmat", std::nullopt, askSpeakerTalks},
+    {ReportType::TalkSpeakers, "talk-speakers", 32878, listPages<talkSpeakers>, listDraw<talkSpeakers>,
+     "esitelmat-puhujat", std::nullopt},
+    {ReportType::LocalSpeakers, "local-speakers", 32895, listPages<localSpeakers>, listDraw<localSpeakers>,
+     "paikalliset-puhujat", std::nullopt},
+    {ReportType::Coordinators, "coordinators", 32896, listPages<coordinators>, listDraw<coordinators>,
+     "yhdysmiehet", std::nullopt},
+    {ReportType::ExchangeList, "exchange", 32887, listPages<exchangeList>, listDraw<exchangeList>, "sopimukset",
+     std::nullopt, askExchangeCongregation},
+    {ReportType::LocalArrangements, "arrangements", 32888, listPages<localArrangements>, listDraw<localArrangements>,
+     "veljen-sopimukset", std::nullopt, askLocalBrother},
+    {ReportType::IncomingPhoneList, "phone-list", 32890, listPages<phoneList>, listDraw<phoneList>,
+     "saapuvat-puhujat", WeekRangeMode::IncomingPhones},
+    {ReportType::OutgoingList, "outgoing", 32891, listPages<outgoingList>, listDraw<outgoingList>,
+     "vierailevat-puhujat", std::nullopt},
 };
 
 } // namespace

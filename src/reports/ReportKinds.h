@@ -10,6 +10,9 @@
 
 namespace orvek {
 
+class COvDoc;
+class Host;
+
 // The report kinds of the view. The numbers are the view's own.
 enum class ReportType {
     Schedule = 1,
@@ -32,6 +35,9 @@ enum class ReportType {
 struct ReportParams {
     int firstWeek = 0; // week index
     int weekCount = 0;
+    int congregation = 0; // a congregation's number, 0 = none (all)
+    int circuit = 0;      // a circuit's number, 0 = none (all)
+    int brother = 0;      // a brother's number
 };
 
 // One report kind: its name on the command line and its builder. A kind is
@@ -49,6 +55,8 @@ struct ReportKind {
     std::string_view fileStem;
     // The week range its command asks for with dialog 176, if any.
     std::optional<WeekRangeMode> weekRange;
+    // Asks for the kind's other parameters (a dialog); false when cancelled.
+    bool (*ask)(COvDoc& doc, Host& host, ReportParams& params) = nullptr;
 };
 
 std::span<const ReportKind> reportKinds();

@@ -21,6 +21,7 @@ void MainFrame::routeReports() {
                 params.firstWeek = range->firstWeek;
                 params.weekCount = range->weekCount;
             }
+            if (kind.ask && !kind.ask(doc_, host_, params)) return;
             view_->params = params;
             view_->showReport(kind.type);
         });

@@ -173,7 +173,7 @@ TEST_F(Shell, theAvailabilityCommandGoesFromBrotherToBrotherUntilCancelled) {
 }
 
 TEST_F(Shell, commandsWithoutAFunctionAreDisabledNotIgnored) {
-    EXPECT_FALSE(frame->isEnabled(cmd::viewSpeakerTalks));
+    EXPECT_FALSE(frame->isEnabled(cmd::letter));
     EXPECT_TRUE(frame->isEnabled(cmd::settings));
     EXPECT_TRUE(frame->isEnabled(cmd::about));
     EXPECT_FALSE(frame->isEnabled(cmd::mainMenu)); // no report is shown

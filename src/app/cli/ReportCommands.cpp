@@ -16,6 +16,7 @@
 #include "platform/qt/QtReportPrinter.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportView.h"
+#include "store/Document.h"
 
 namespace orvek::cli {
 
@@ -29,6 +30,9 @@ struct ReportOptions {
     int weeks = 0;
     std::string pdf;
     std::string layout;
+    int congregation = 0;
+    int circuit = 0;
+    int brother = 0;
 };
 
 struct ExportOptions {
@@ -56,6 +60,33 @@ int weekRangeOf(COvDoc& doc, Host& host, WeekRangeMode mode, const std::string& 
     if (weeks < 1 || weeks > most)
         return fail("--weeks wants a number from 1 to " + std::to_string(most), kExitRefused);
     params.weekCount = weeks;
+    return kExitOk;
+}
+
+// The choices of the kinds that ask for a congregation, a circuit or a
+// brother; other kinds refuse them. A choice the report cannot be drawn for
+// is refused as the program's dialogs would not offer it.
+int choiceOf(const COvDoc& doc, const ReportKind& kind, const ReportOptions& o, ReportParams& params) {
+    const bool speakers = kind.type == ReportType::SpeakerTalks;
+    const bool exchange = kind.type == ReportType::ExchangeList;
+    const bool brother = kind.type == ReportType::LocalArrangements;
+    if ((o.congregation && !speakers && !exchange) || (o.circuit && !speakers))
+        return fail("the report " + o.kind + " takes no " + (o.circuit ? "--circuit" : "--congregation"), kExitRefused);
+    if (o.brother && !brother) return fail("the report " + o.kind + " takes no --brother", kExitRefused);
+    if (exchange && !o.congregation) return fail("the report exchange wants --congregation N", kExitRefused);
+    if (brother && !o.brother) return fail("the report arrangements wants --brother N", kExitRefused);
+    if ((exchange || brother) && !doc.settings.ownCongregationNumber)
+        return fail("the own congregation is not chosen", kExitRefused);
+    if (o.congregation && !doc.findCongregation(o.congregation))
+        return fail("no congregation " + std::to_string(o.congregation), kExitRefused);
+    if (exchange && o.congregation == doc.settings.ownCongregationNumber)
+        return fail("the exchange list is of another congregation than the own", kExitRefused);
+    if (o.circuit && !doc.findCircuit(o.circuit)) return fail("no circuit " + std::to_string(o.circuit), kExitRefused);
+    if (o.brother && doc.localBrotherRow(o.brother) == 0)
+        return fail("no brother " + std::to_string(o.brother) + " in the own congregation", kExitRefused);
+    params.congregation = o.congregation;
+    params.circuit = o.circuit;
+    params.brother = o.brother;
     return kExitOk;
 }
 
@@ -120,6 +151,7 @@ int runReport(const Common& common, const ReportOptions& o) {
     } else if (!o.from.empty() || o.weeks) {
         return fail("the report " + o.kind + " takes no --from or --weeks", kExitRefused);
     }
+    if (int rc = choiceOf(doc, *kind, o, view.params)) return rc;
     view.showReport(kind->type);
 
     if (!o.layout.empty()) {
@@ -175,6 +207,10 @@ void addReportCommands(CLI::App& app, Common& common, Commands& commands) {
     addFolderOptions(sub, common);
     sub->add_option("--from", report.from, "First week, a date YYYY-MM-DD in it (default: this week)");
     sub->add_option("--weeks", report.weeks, "Number of weeks (default: as the week-range dialog proposes)");
+    sub->add_option("--congregation", report.congregation,
+                    "speaker-talks: one congregation's number (default: all); exchange: the other congregation");
+    sub->add_option("--brother", report.brother, "arrangements: the local brother's number");
+    sub->add_option("--circuit", report.circuit, "speaker-talks: one circuit's number (default: all)");
     sub->add_option("--pdf", report.pdf, "Write a PDF: one 8 x 11 inch page per A4 sheet, 600 dpi");
     sub->add_option("--layout", report.layout, "Write every text drawn, page by page, as JSON (inches)");
     commands.push_back({sub, [&common] { return runReport(common, report); }});
