@@ -45,6 +45,9 @@ int fail(std::string message, int code);
 // when --data is absent). Returns kExitOk, or the exit code after writing the
 // one-line reason.
 int openFolder(const Common& common, Session& session);
+// Locks the data folder of `common` on `session` and sets its clock, without
+// starting the document; `folder` receives the folder. Returns as openFolder.
+int lockFolder(const Common& common, Session& session, std::filesystem::path& folder);
 
 // The week index (week number - 1, as the weeks table counts) of the week
 // containing the date YYYY-MM-DD; nullopt for a malformed date or one outside
@@ -61,5 +64,6 @@ void addPickCommands(CLI::App& app, Common& common, Commands& commands);     // 
 // export-congregation, import-congregation, backup, restore
 void addExchangeCommands(CLI::App& app, Common& common, Commands& commands);
 void addReportCommands(CLI::App& app, Common& common, Commands& commands);   // report, export-schedule
+void addCheckCommands(CLI::App& app, Common& common, Commands& commands);    // check
 
 } // namespace orvek::cli
