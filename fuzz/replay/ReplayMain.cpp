@@ -4,8 +4,7 @@
 //
 // Usage: replay_<target> FOLDER. Every *.hex file of FOLDER is one input:
 // pairs of hexadecimal digits, with blanks and line breaks between them
-// ignored, "text in double quotes" taken byte for byte, and # starting a
-// comment to the end of the line. An invariant that breaks aborts the run.
+// ignored and # starting a comment to the end of the line. An invariant that breaks aborts the run.
 
 #include <algorithm>
 #include <cctype>
@@ -38,12 +37,6 @@ std::optional<std::vector<std::uint8_t>> parseHex(const std::string& text, const
         char c = text[i];
         if (c == '#') {
             while (i < text.size() && text[i] != '\n') ++i;
-        } else if (c == '"') {
-            std::size_t end = text.find('"', i + 1);
-            if (end == std::string::npos || pending >= 0) break;
-            out.insert(out.end(), text.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                       text.begin() + static_cast<std::ptrdiff_t>(end));
-            i = end;
         } else if (std::isspace(static_cast<unsigned char>(c))) {
             continue;
         } else if (int d = hexDigit(c); d >= 0) {
@@ -59,7 +52,7 @@ std::optional<std::vector<std::uint8_t>> parseHex(const std::string& text, const
         }
     }
     if (pending >= 0) {
-        std::fprintf(stderr, "%s: an odd number of hexadecimal digits or an unclosed quote\n", name.c_str());
+        std::fprintf(stderr, "%s: an odd number of hexadecimal digits\n", name.c_str());
         return std::nullopt;
     }
     return out;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <nlohmann/json.hpp>
 
 #include "cli/RunCli.h"
@@ -13,24 +12,15 @@ namespace orvek {
 namespace {
 
 namespace fs = std::filesystem;
+using test::dataFiles;
 using test::quote;
 using test::runCli;
 using test::TempDir;
 
-// Every file of the folder with its bytes (the lock file included: it is
-// the only file the check may leave behind).
-std::map<std::string, std::vector<std::uint8_t>> snapshot(const fs::path& dir) {
-    std::map<std::string, std::vector<std::uint8_t>> files;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.is_regular_file() && e.path().filename() != "orvek.lock")
-            files[e.path().filename().string()] = *test::readBytes(e.path());
-    return files;
-}
-
 TEST(CheckCommand, theDemoFolderIsCleanAndUnchanged) {
     TempDir demo("orvek-demo");
     ASSERT_EQ(runCli("demo " + quote(demo.str()) + " --today 2026-12-12").exitCode, 0);
-    auto before = snapshot(demo.path());
+    auto before = dataFiles(demo.path());
     auto r = runCli("check --data " + quote(demo.str()) + " --today 2026-12-12");
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     auto j = nlohmann::json::parse(r.out);
@@ -38,7 +28,7 @@ TEST(CheckCommand, theDemoFolderIsCleanAndUnchanged) {
     EXPECT_TRUE(j["findings"].empty());
     EXPECT_EQ(j["files"].size(), 11u);
     for (const auto& f : j["files"]) EXPECT_EQ(f["trailingBytes"], 0) << f["name"];
-    EXPECT_EQ(snapshot(demo.path()), before);
+    EXPECT_EQ(dataFiles(demo.path()), before);
 
     auto text = runCli("check --data " + quote(demo.str()) + " --today 2026-12-12 --text");
     EXPECT_EQ(text.exitCode, 0);
@@ -51,7 +41,7 @@ TEST(CheckCommand, aDamagedFolderIsReportedWithExitThree) {
     // A copy cut short in the middle of a brother's record.
     fs::path speakers = demo.path() / "speakers.dat";
     fs::resize_file(speakers, fs::file_size(speakers) - 56);
-    auto before = snapshot(demo.path());
+    auto before = dataFiles(demo.path());
 
     auto r = runCli("check --data " + quote(demo.str()) + " --today 2026-12-12");
     ASSERT_EQ(r.exitCode, 3) << r.err;
@@ -65,14 +55,14 @@ TEST(CheckCommand, aDamagedFolderIsReportedWithExitThree) {
     auto text = runCli("check --data " + quote(demo.str()) + " --today 2026-12-12 --text");
     EXPECT_EQ(text.exitCode, 3);
     EXPECT_NE(text.out.find("speakers.dat: lopussa on vajaa tietue (200 tavua)"), std::string::npos) << text.out;
-    EXPECT_EQ(snapshot(demo.path()), before);
+    EXPECT_EQ(dataFiles(demo.path()), before);
 }
 
 TEST(CheckCommand, anEmptyFolderStaysEmpty) {
     TempDir empty("orvek-empty");
     auto r = runCli("check --data " + quote(empty.str()));
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_TRUE(snapshot(empty.path()).empty());
+    EXPECT_TRUE(dataFiles(empty.path()).empty());
     EXPECT_FALSE(nlohmann::json::parse(r.out)["wouldCreate"].empty());
 }
 

@@ -10,9 +10,6 @@ namespace orvek::cli {
 
 namespace {
 
-// Exit code of a check that found something.
-constexpr int kExitFindings = 3;
-
 nlohmann::json toJson(const std::string& folder, const FolderCheckReport& r) {
     nlohmann::json files = nlohmann::json::array();
     for (const auto& f : r.files)
@@ -75,7 +72,8 @@ void printText(const std::string& folder, const FolderCheckReport& r) {
             std::cout << "puuttuu\n";
             continue;
         }
-        std::cout << f.size << " tavua, " << f.records << " tietuetta à " << f.recordSize << " tavua";
+        std::cout << f.size << " tavua, " << f.records << (f.records == 1 ? " tietue" : " tietuetta") << " à "
+                  << f.recordSize << " tavua";
         if (f.trailingBytes) std::cout << " + " << f.trailingBytes << " tavua";
         std::cout << '\n';
     }

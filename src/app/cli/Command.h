@@ -21,6 +21,7 @@ namespace orvek::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFileError = 1; // a file could not be read or written (the path is in the message)
 inline constexpr int kExitRefused = 2;   // bad arguments, or the program would refuse the request
+inline constexpr int kExitFindings = 3;  // check: the folder holds something to report
 
 // Options shared by every subcommand that opens a data folder.
 struct Common {
