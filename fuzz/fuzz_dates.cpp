@@ -5,9 +5,11 @@
 // own meeting days), a style flag byte, a weekday code byte and a 16-bit week
 // number; the rest is cut into six-byte date strings.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "FuzzInput.h"
 #include "store/Dates.h"
@@ -74,10 +76,36 @@ void checkWeek(const DateContext& c, int w) {
     }
 }
 
-void checkDate(const DateContext& c, std::string_view d, int flags, int code, bool bySteps) {
+// The Mondays the step-by-step count passes (addWeek from 27 December
+// 1999), made once: counting them again for every input (up to 1999 calls of
+// addWeek) took most of a run.
+const std::vector<std::string>& stepMondays() {
+    static const std::vector<std::string> mondays = [] {
+        std::vector<std::string> m;
+        std::string s = "991227";
+        for (int step = 0; step < kMaxWeekOfDate; ++step) m.push_back(s = addWeek(s));
+        // The table answers as the step-by-step count does.
+        for (std::size_t k = 0; k < m.size(); k += 97)
+            require(weekOfDateBySteps(m[k]) == static_cast<int>(k) + 1, "the step table matches the count");
+        return m;
+    }();
+    return mondays;
+}
+
+// weekOfDateBySteps(d), looked up in the table of step Mondays: the number of
+// steps before the first Monday not before d, plus one when d is that Monday.
+int weekBySteps(std::string_view d) {
+    const auto& m = stepMondays();
+    auto it = std::lower_bound(m.begin(), m.end(), d, [](const std::string& a, std::string_view b) { return a < b; });
+    if (it == m.end()) return kMaxWeekOfDate;
+    auto k = static_cast<int>(it - m.begin());
+    return *it == d ? k + 1 : k;
+}
+
+void checkDate(const DateContext& c, std::string_view d, int flags, int code) {
     int week = weekOfDate(d);
     require(week >= 0 && week <= kMaxWeekOfDate, "weekOfDate stays within its range");
-    if (bySteps) require(week == weekOfDateBySteps(d), "weekOfDate agrees with the step-by-step count");
+    require(week == weekBySteps(d), "weekOfDate agrees with the step-by-step count");
 
     std::string text = formatDate(c, d, flags, code);
     require(isValidDate(d) == !text.empty(), "formatDate shows exactly the valid dates");
@@ -128,13 +156,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     checkWeek(c, in.u16());
 
-    // The first date string is also counted step by step (slow), the others
-    // only by the fast rules.
-    bool first = true;
+    // Every date string is also counted step by step.
+    bool none = true;
     while (!in.empty()) {
-        checkDate(c, in.bytes(6), flags, code, first);
-        first = false;
+        checkDate(c, in.bytes(6), flags, code);
+        none = false;
     }
-    if (first) checkDate(c, "", flags, code, true);
+    if (none) checkDate(c, "", flags, code);
     return 0;
 }

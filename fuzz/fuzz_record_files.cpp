@@ -7,6 +7,7 @@
 // that combinations of files are explored.
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -164,8 +165,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FuzzInput in(data, size);
     FixedClock clock(chosenDate(in));
     test::MemoryFileSystem fs;
+    std::bitset<kFileChoices> written;
     while (!in.empty()) {
-        std::filesystem::path p = chosenFile(in.byte());
+        std::uint8_t selector = in.byte();
+        written.set(selector % kFileChoices);
+        std::filesystem::path p = chosenFile(selector);
         std::string_view bytes = in.bytes(in.u16());
         Bytes& file = fs.files[p.lexically_normal().string()];
         file.insert(file.end(), bytes.begin(), bytes.end());
@@ -184,14 +188,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lookups(doc, choices);
     sorts(doc);
 
-    require(doc.saveWeeks(), "weeks saved");
-    require(doc.saveTalks(), "talks saved");
-    require(doc.saveTopics(), "topics saved");
-    require(doc.saveSpecialEvents(), "special events saved");
-    require(doc.saveCircuits(), "circuits saved");
-    require(doc.saveHospitality(), "hosts saved");
-    require(doc.saveWishList(), "wish list saved");
-    require(doc.saveSettings(), "settings saved");
+    // Save and reload only the tables whose files the input wrote: a table
+    // built from defaults (a missing file) is the same on every run, and
+    // encoding, decoding and comparing the 256 default talks and the 1000
+    // weeks of the window three times over cost most of a run.
+    auto wrote = [&](int fileId) {
+        for (std::size_t i = 0; i < kDataFiles.size(); ++i)
+            if (kDataFiles[i] == fileId) return written.test(i);
+        return false;
+    };
+    const bool settingsWritten = written.test(kFileChoices - 1);
+    bool saved = false;
+    auto save = [&](bool when, bool (COvDoc::*saveTable)(), const char* what) {
+        if (!when) return;
+        require((doc.*saveTable)(), what);
+        saved = true;
+    };
+    save(wrote(datafile::history), &COvDoc::saveWeeks, "weeks saved");
+    save(wrote(datafile::talk), &COvDoc::saveTalks, "talks saved");
+    save(wrote(datafile::topic), &COvDoc::saveTopics, "topics saved");
+    save(wrote(datafile::special), &COvDoc::saveSpecialEvents, "special events saved");
+    save(wrote(datafile::circuit), &COvDoc::saveCircuits, "circuits saved");
+    save(wrote(datafile::hospital), &COvDoc::saveHospitality, "hosts saved");
+    save(wrote(datafile::wishlist), &COvDoc::saveWishList, "wish list saved");
+    save(settingsWritten, &COvDoc::saveSettings, "settings saved");
+    if (!saved) {
+        doc.shutDown();
+        return 0;
+    }
     Tables before(doc);
 
     require(doc.reload(), "reload succeeds");

@@ -4,7 +4,9 @@
 # executions on its own corpus under build-fuzz/corpus/<target>, seeded with
 # a few small valid inputs made here. Prints one line per target and fails
 # when any target fails; its log and the input that broke it stay under
-# build-fuzz/logs and build-fuzz/artifacts.
+# build-fuzz/logs and build-fuzz/artifacts. Once the fault is mended, keep
+# the input as hex text, e.g. `od -An -tx1 -v INPUT > fuzz/regressions/<target>/NAME.hex`
+# with a comment line (# ...) saying what it found: every test run replays it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -147,6 +149,15 @@ seed_ovd() {
     { field "Aura" 70; zeros 314; } >"$dir/seed-no-brothers"
 }
 
+# The inputs kept under fuzz/regressions/<target> (hex text) join the corpus.
+seed_kept() {
+    local f
+    for f in "fuzz/regressions/$1"/*.hex; do
+        [ -e "$f" ] || continue
+        perl -ne 's/#.*//; s/\s+//g; print pack("H*", $_)' "$f" >"$2/kept-$(basename "$f" .hex)"
+    done
+}
+
 # ---- Runs.
 
 mkdir -p "$BUILD/logs" "$BUILD/artifacts"
@@ -156,6 +167,7 @@ for t in "${targets[@]}"; do
     corpus="$BUILD/corpus/$t"
     mkdir -p "$corpus"
     if declare -F "seed_${t#fuzz_}" >/dev/null; then "seed_${t#fuzz_}" "$corpus"; fi
+    seed_kept "$t" "$corpus"
     log="$BUILD/logs/$t.log"
     start=$(date +%s.%N)
     rc=0

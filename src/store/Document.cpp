@@ -50,6 +50,18 @@ TalkRecord defaultTalk(int n) {
     return t;
 }
 
+// The talks table as a missing talk.dat gives it, made once: the string
+// table does not change, and every load of a missing or short file fills
+// its rows from here.
+const std::vector<TalkRecord>& defaultTalks() {
+    static const std::vector<TalkRecord> talks = [] {
+        std::vector<TalkRecord> v;
+        for (std::size_t i = 0; i < COvDoc::kTalkRows; ++i) v.push_back(defaultTalk(static_cast<int>(i) + 1));
+        return v;
+    }();
+    return talks;
+}
+
 template <class R>
 std::span<const std::uint8_t, R::kSize> recordAt(const Bytes& b, std::size_t i) {
     return std::span<const std::uint8_t, R::kSize>(b.data() + i * R::kSize, R::kSize);
@@ -310,7 +322,8 @@ void COvDoc::loadTalks() {
     std::size_t n = data ? std::min(wholeRecords<TalkRecord>(*data), kTalkRows) : 0;
     for (std::size_t i = 0; i < n; ++i) talks[i] = TalkRecord::decode(recordAt<TalkRecord>(*data, i));
     // Rows the file does not hold (a missing or short file) get the defaults.
-    for (std::size_t i = n; i < kTalkRows; ++i) talks[i] = defaultTalk(static_cast<int>(i) + 1);
+    std::copy(defaultTalks().begin() + static_cast<std::ptrdiff_t>(n), defaultTalks().end(),
+              talks.begin() + static_cast<std::ptrdiff_t>(n));
     if (!data) return;
     for (std::size_t i = 160; i < 230 && i < n; ++i) {
         TalkRecord& t = talks[i];

@@ -12,19 +12,12 @@ namespace orvek {
 namespace {
 
 namespace fs = std::filesystem;
+using test::dataFiles;
 using test::quote;
 using test::runCli;
 using test::TempDir;
 
 std::string folderArg(const TempDir& d) { return quote(d.str()); }
-
-std::map<std::string, std::vector<std::uint8_t>> dataFiles(const fs::path& dir) {
-    std::map<std::string, std::vector<std::uint8_t>> files;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.is_regular_file() && e.path().extension() != ".lock")
-            files[e.path().filename().string()] = *test::readBytes(e.path());
-    return files;
-}
 
 TEST(ExchangeCommands, exportThenImportIntoAnEmptyFolder) {
     TempDir demo("orvek-demo"), empty("orvek-empty"), out("orvek-out");

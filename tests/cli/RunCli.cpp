@@ -17,6 +17,14 @@ std::string quote(const std::string& s) {
     return out + "'";
 }
 
+std::map<std::string, std::vector<std::uint8_t>> dataFiles(const std::filesystem::path& dir) {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.is_regular_file() && e.path().extension() != ".lock")
+            files[e.path().filename().string()] = *readBytes(e.path());
+    return files;
+}
+
 CliResult runCli(const std::string& args) {
     TempDir io("orvek-cli-io");
     std::string cmd =

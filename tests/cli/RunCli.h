@@ -2,7 +2,11 @@
 
 // Running the built orvek-cli from a test.
 
+#include <cstdint>
+#include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace orvek::test {
 
@@ -16,6 +20,9 @@ struct CliResult {
 std::string quote(const std::string& s);
 // Runs the built orvek-cli with the arguments (already quoted as needed).
 CliResult runCli(const std::string& args);
+// Every file of a data folder with its bytes, but the lock file (which a
+// command may leave behind).
+std::map<std::string, std::vector<std::uint8_t>> dataFiles(const std::filesystem::path& dir);
 // Exactly one line, ending with a newline.
 bool oneLine(const std::string& s);
 

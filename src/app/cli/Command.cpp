@@ -20,20 +20,39 @@ int fail(std::string message, int code) {
     return code;
 }
 
-int openFolder(const Common& common, Session& session) {
-    std::optional<CivilDate> date;
+namespace {
+
+// Today's date and the folder of `common`; kExitOk or the exit code after
+// writing the one-line reason.
+int resolveFolder(const Common& common, std::optional<CivilDate>& date, std::filesystem::path& folder) {
     if (!common.today.empty()) {
         date = parseIsoDate(common.today);
         if (!date) return fail("--today wants a date YYYY-MM-DD of the years 2000-2099: " + common.today, kExitRefused);
     }
-    std::filesystem::path folder =
-        common.dataDir.empty() ? defaultDataFolder() : std::filesystem::path(pathFromUtf8(common.dataDir));
+    folder = common.dataDir.empty() ? defaultDataFolder() : std::filesystem::path(pathFromUtf8(common.dataDir));
     if (common.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
     }
+    return kExitOk;
+}
+
+} // namespace
+
+int openFolder(const Common& common, Session& session) {
+    std::optional<CivilDate> date;
+    std::filesystem::path folder;
+    if (int rc = resolveFolder(common, date, folder); rc != kExitOk) return rc;
     std::string error;
     if (!session.open(folder, date, error)) return fail(error, kExitFileError);
+    return kExitOk;
+}
+
+int lockFolder(const Common& common, Session& session, std::filesystem::path& folder) {
+    std::optional<CivilDate> date;
+    if (int rc = resolveFolder(common, date, folder); rc != kExitOk) return rc;
+    std::string error;
+    if (!session.lockFolder(folder, date, error)) return fail(error, kExitFileError);
     return kExitOk;
 }
 

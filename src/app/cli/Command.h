@@ -21,6 +21,7 @@ namespace orvek::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFileError = 1; // a file could not be read or written (the path is in the message)
 inline constexpr int kExitRefused = 2;   // bad arguments, or the program would refuse the request
+inline constexpr int kExitFindings = 3;  // check: the folder holds something to report
 
 // Options shared by every subcommand that opens a data folder.
 struct Common {
@@ -45,6 +46,9 @@ int fail(std::string message, int code);
 // when --data is absent). Returns kExitOk, or the exit code after writing the
 // one-line reason.
 int openFolder(const Common& common, Session& session);
+// Locks the data folder of `common` on `session` and sets its clock, without
+// starting the document; `folder` receives the folder. Returns as openFolder.
+int lockFolder(const Common& common, Session& session, std::filesystem::path& folder);
 
 // The week index (week number - 1, as the weeks table counts) of the week
 // containing the date YYYY-MM-DD; nullopt for a malformed date or one outside
@@ -62,5 +66,6 @@ void addPickCommands(CLI::App& app, Common& common, Commands& commands);     // 
 void addExchangeCommands(CLI::App& app, Common& common, Commands& commands);
 void addReportCommands(CLI::App& app, Common& common, Commands& commands);   // report, export-schedule
 void addDutyCommands(CLI::App& app, Common& common, Commands& commands);     // fill, status, event
+void addCheckCommands(CLI::App& app, Common& common, Commands& commands);    // check
 
 } // namespace orvek::cli

@@ -17,7 +17,7 @@ std::optional<CivilDate> parseIsoDate(const std::string& text) {
     return CivilDate{y, m, d};
 }
 
-bool Session::open(const std::filesystem::path& folder, std::optional<CivilDate> today, std::string& error) {
+bool Session::lockFolder(const std::filesystem::path& folder, std::optional<CivilDate> today, std::string& error) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         error = "not a folder: " + pathToUtf8(folder);
@@ -36,6 +36,11 @@ bool Session::open(const std::filesystem::path& folder, std::optional<CivilDate>
     }
     if (today) clock = std::make_unique<FixedClock>(*today);
     else clock = std::make_unique<SystemClock>();
+    return true;
+}
+
+bool Session::open(const std::filesystem::path& folder, std::optional<CivilDate> today, std::string& error) {
+    if (!lockFolder(folder, today, error)) return false;
     doc = std::make_unique<COvDoc>(fs, *clock, host, folder);
     if (!doc->startUp() || !doc->tablesReady()) {
         error = substitute(stringText(sid::folderUnusable), pathToUtf8(folder));

@@ -20,6 +20,10 @@ struct Session {
     DataFolderLock lock;
     std::unique_ptr<COvDoc> doc;
 
+    // Locks `folder` and sets the clock, without starting the document (a
+    // command that only reads the files). On failure returns false with a
+    // one-line message in `error`.
+    bool lockFolder(const std::filesystem::path& folder, std::optional<CivilDate> today, std::string& error);
     // Locks `folder` and starts the document on it. On failure returns false
     // with a one-line message in `error`.
     bool open(const std::filesystem::path& folder, std::optional<CivilDate> today, std::string& error);

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     addPlanCommands(app, common, commands);
     addPickCommands(app, common, commands);
     addExchangeCommands(app, common, commands);
+    addCheckCommands(app, common, commands);
 #ifdef ORVEK_CLI_REPORTS
     addReportCommands(app, common, commands);
 #endif
