@@ -112,7 +112,9 @@ int drawLocalTalksWorkbook(PageCanvas& canvas, const ReportContext& ctx, int fir
         f.newPage();
         const int top = l.bodyTop + l.pageOriginY + dpiY / 2;
         f.text(FontRole::Legend, lm + dpiX / 10, top, str(kWeekHead));
-        f.text(FontRole::Legend, b1 + dpiX / 20, top, str(kTalkHead));
+        // "Esitelmä" is wider than its half-inch column: it ends at the column's
+        // right boundary instead of running into "Puhuja".
+        f.text(FontRole::Legend, b2 - dpiX / 20, top, str(kTalkHead), true);
         f.text(FontRole::Legend, b2 + dpiX / 10, top, str(kSpeakerHead));
         f.text(FontRole::Legend, b3 + dpiX / 10, top, str(kCongregationHead));
         f.text(FontRole::Legend, b4 + dpiX / 10, top, str(kPhoneHead));
