@@ -84,6 +84,9 @@ ORVEK_LIST_BENCH(ExchangeList)
 ORVEK_LIST_BENCH(LocalArrangements)
 ORVEK_LIST_BENCH(IncomingPhoneList)
 ORVEK_LIST_BENCH(OutgoingList)
+ORVEK_LIST_BENCH(ReaderSchedule)
+ORVEK_LIST_BENCH(LocalTalksWorkbook)
+ORVEK_LIST_BENCH(TalksByYear)
 
 } // namespace
 } // namespace orvek

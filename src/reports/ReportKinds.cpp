@@ -3,6 +3,8 @@
 #include "reports/ArrangementLists.h"
 #include "reports/Catalogues.h"
 #include "reports/ScheduleReport.h"
+#include "reports/WorkingLists.h"
+#include "store/Document.h"
 
 namespace orvek {
 
@@ -49,6 +51,17 @@ int phoneList(PageCanvas& c, const ReportContext& ctx, const ReportParams& p) {
 }
 int outgoingList(PageCanvas& c, const ReportContext& ctx, const ReportParams&) { return drawOutgoingList(c, ctx); }
 
+int readerSchedule(PageCanvas& c, const ReportContext& ctx, const ReportParams&) {
+    return drawReaderSchedule(c, ctx, readerWeekCount(ctx.doc));
+}
+int workbook(PageCanvas& c, const ReportContext& ctx, const ReportParams& p) {
+    return drawLocalTalksWorkbook(c, ctx, p.firstWeek, p.weekCount);
+}
+int checklist(PageCanvas& c, const ReportContext& ctx, const ReportParams&) {
+    return drawTalksByYear(c, ctx, talksByYear(ctx.doc));
+}
+bool readersScheduled(const COvDoc& doc) { return doc.settings.scheduleReaders != 0; }
+
 constexpr ReportKind kKinds[] = {
     {ReportType::Schedule, "schedule", 32866, schedulePages, scheduleDraw, "aikataulu", WeekRangeMode::Schedule},
     {ReportType::SpeakerTalks, "speaker-talks", 32877, listPages<speakerTalks>, listDraw<speakerTalks>,
@@ -57,16 +70,22 @@ constexpr ReportKind kKinds[] = {
      "esitelmat-puhujat", std::nullopt},
     {ReportType::LocalSpeakers, "local-speakers", 32895, listPages<localSpeakers>, listDraw<localSpeakers>,
      "paikalliset-puhujat", std::nullopt},
-    {ReportType::Coordinators, "coordinators", 32896, listPages<coordinators>, listDraw<coordinators>,
-     "yhdysmiehet", std::nullopt},
+    {ReportType::Coordinators, "coordinators", 32896, listPages<coordinators>, listDraw<coordinators>, "yhdysmiehet",
+     std::nullopt},
     {ReportType::ExchangeList, "exchange", 32887, listPages<exchangeList>, listDraw<exchangeList>, "sopimukset",
      std::nullopt, askExchangeCongregation},
     {ReportType::LocalArrangements, "arrangements", 32888, listPages<localArrangements>, listDraw<localArrangements>,
      "veljen-sopimukset", std::nullopt, askLocalBrother},
-    {ReportType::IncomingPhoneList, "phone-list", 32890, listPages<phoneList>, listDraw<phoneList>,
-     "saapuvat-puhujat", WeekRangeMode::IncomingPhones},
+    {ReportType::IncomingPhoneList, "phone-list", 32890, listPages<phoneList>, listDraw<phoneList>, "saapuvat-puhujat",
+     WeekRangeMode::IncomingPhones},
     {ReportType::OutgoingList, "outgoing", 32891, listPages<outgoingList>, listDraw<outgoingList>,
      "vierailevat-puhujat", std::nullopt},
+    {ReportType::ReaderSchedule, "readers", 32893, listPages<readerSchedule>, listDraw<readerSchedule>, "lukijat",
+     std::nullopt, nullptr, readersScheduled},
+    {ReportType::LocalTalksWorkbook, "workbook", 32894, listPages<workbook>, listDraw<workbook>,
+     "paikalliset-esitelmat", WeekRangeMode::Workbook},
+    {ReportType::TalksByYear, "talks-by-year", 32880, listPages<checklist>, listDraw<checklist>, "esitelmat-vuosittain",
+     std::nullopt},
 };
 
 } // namespace

@@ -57,6 +57,9 @@ struct ReportKind {
     std::optional<WeekRangeMode> weekRange;
     // Asks for the kind's other parameters (a dialog); false when cancelled.
     bool (*ask)(COvDoc& doc, Host& host, ReportParams& params) = nullptr;
+    // Whether the kind can be drawn for the document (its command is
+    // disabled otherwise); null: always.
+    bool (*available)(const COvDoc& doc) = nullptr;
 };
 
 std::span<const ReportKind> reportKinds();

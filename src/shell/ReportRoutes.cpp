@@ -13,18 +13,21 @@ namespace orvek {
 void MainFrame::routeReports() {
     // Each report kind: ask for its parameters, then show it.
     for (const ReportKind& kind : reportKinds()) {
-        route(kind.command, [this, &kind] {
-            ReportParams params;
-            if (kind.weekRange) {
-                const auto range = chooseWeekRange(doc_, host_, *kind.weekRange);
-                if (!range) return;
-                params.firstWeek = range->firstWeek;
-                params.weekCount = range->weekCount;
-            }
-            if (kind.ask && !kind.ask(doc_, host_, params)) return;
-            view_->params = params;
-            view_->showReport(kind.type);
-        });
+        route(
+            kind.command,
+            [this, &kind] {
+                ReportParams params;
+                if (kind.weekRange) {
+                    const auto range = chooseWeekRange(doc_, host_, *kind.weekRange);
+                    if (!range) return;
+                    params.firstWeek = range->firstWeek;
+                    params.weekCount = range->weekCount;
+                }
+                if (kind.ask && !kind.ask(doc_, host_, params)) return;
+                view_->params = params;
+                view_->showReport(kind.type);
+            },
+            [this, &kind] { return !kind.available || kind.available(doc_); });
     }
 
     for (const FontRoleInfo& info : fontRoles()) {

@@ -144,6 +144,9 @@ int runReport(const Common& common, const ReportOptions& o) {
     Session session;
     if (int rc = openFolder(common, session)) return rc;
     COvDoc& doc = *session.doc;
+    // The program's menu offers the reader list only while readers are scheduled.
+    if (kind->available && !kind->available(doc))
+        return fail("the report " + o.kind + " is disabled: readers are not scheduled in the settings", kExitRefused);
     COvView view(doc);
     loadFontRoles(doc, view.fonts, false);
     if (kind->weekRange) {
