@@ -2,6 +2,7 @@
 
 #include "reports/ArrangementLists.h"
 #include "reports/Catalogues.h"
+#include "reports/Letters.h"
 #include "reports/ScheduleReport.h"
 
 namespace orvek {
@@ -49,6 +50,13 @@ int phoneList(PageCanvas& c, const ReportContext& ctx, const ReportParams& p) {
 }
 int outgoingList(PageCanvas& c, const ReportContext& ctx, const ReportParams&) { return drawOutgoingList(c, ctx); }
 
+int reminder(PageCanvas& c, const ReportContext& ctx, const ReportParams& p) {
+    return drawSpeakerReminder(c, ctx, p.firstWeek, p.slot, p.map.get());
+}
+int letter(PageCanvas& c, const ReportContext& ctx, const ReportParams& p) {
+    return drawSpeakerLetter(c, ctx, p.firstWeek, p.map.get());
+}
+
 constexpr ReportKind kKinds[] = {
     {ReportType::Schedule, "schedule", 32866, schedulePages, scheduleDraw, "aikataulu", WeekRangeMode::Schedule},
     {ReportType::SpeakerTalks, "speaker-talks", 32877, listPages<speakerTalks>, listDraw<speakerTalks>,
@@ -67,6 +75,10 @@ constexpr ReportKind kKinds[] = {
      "saapuvat-puhujat", WeekRangeMode::IncomingPhones},
     {ReportType::OutgoingList, "outgoing", 32891, listPages<outgoingList>, listDraw<outgoingList>,
      "vierailevat-puhujat", std::nullopt},
+    {ReportType::SpeakerReminder, "reminder", 32883, listPages<reminder>, listDraw<reminder>, "muistutus",
+     std::nullopt, askReminderVisit},
+    {ReportType::SpeakerLetter, "letter", 32885, listPages<letter>, listDraw<letter>, "kirje", std::nullopt,
+     askLetterVisit},
 };
 
 } // namespace
