@@ -25,10 +25,10 @@ constexpr int kMeetingStarts = 1165;
 constexpr int kHallAddress = 1166;
 constexpr int kPhone = 1168; // "Puhelin"
 constexpr int kLookingForward = 1169;
-constexpr int kClosing = 1173;     // "Veljesi,"
-constexpr int kSignature = 1174;   // " %1"
+constexpr int kClosing = 1173;      // "Veljesi,"
+constexpr int kSignature = 1174;    // " %1"
 constexpr int kCongregation = 1043; // "%1 seurakunta"
-constexpr int kCoordinator = 1177; // "Esitelmien yhdysmies"
+constexpr int kCoordinator = 1177;  // "Esitelmien yhdysmies"
 constexpr int kFirstWeekday = 1252; // "Maanantai" .. "Sunnuntai"
 constexpr FontRole kBody = FontRole::Speaker;
 
@@ -96,8 +96,8 @@ int drawSpeakerReminder(PageCanvas& canvas, const ReportContext& ctx, int weekIn
     if (canvas.drawing()) drawBar(canvas, l, doc, barStyle(doc), y, h, dpiY / 80);
     int day = dest ? (odd ? dest->meetingDayOdd : dest->meetingDayEven) : 0;
     if (day < 1 || day > 7) day = 7;
-    f.headingText(FontRole::Date, FontRole::Date, l.leftX,
-                  y, doc.weekDateText(weekIndex + 1, datestyle::withYear | datestyle::numericMonth, day));
+    f.headingText(FontRole::Date, FontRole::Date, l.leftX, y,
+                  doc.weekDateText(weekIndex + 1, datestyle::withYear | datestyle::numericMonth, day));
     f.headingText(FontRole::Talk, FontRole::Talk, l.leftX + 2 * dpiX, y,
                   doc.brotherNameByNumber(w.outSpeaker[slot], false));
     f.headingText(FontRole::Talk, FontRole::Talk, lm + 15 * dpiX / 2, y,
@@ -186,13 +186,12 @@ int drawSpeakerLetter(PageCanvas& canvas, const ReportContext& ctx, int weekInde
 
     t(x3, tm + dpiY + dpiY / 5 + 8 * L, substitute(stringText(kSalutation), trimText(speaker.lastName)));
 
-    const std::string body =
-        substitute(stringText(kVisitText), doc.weekDateText(weekIndex + 1, datestyle::withYear, 0),
-                   doc.talkText(w.inTalk, false, false)) +
-        " ( #" + doc.talkNumberText(w.inTalk) + " ).  " +
-        substitute(stringText(kMeetingStarts), trimText(doc.meetingTimeForWeek(own, weekIndex))) +
-        str(kHallAddress) + ownRec->hallAddress1 + ", " + ownRec->hallAddress2 + ".  " + str(kPhone) + ": " +
-        ownRec->phone1 + ".  " + str(kLookingForward);
+    const std::string body = substitute(stringText(kVisitText), doc.weekDateText(weekIndex + 1, datestyle::withYear, 0),
+                                        doc.talkText(w.inTalk, false, false)) +
+                             " ( #" + doc.talkNumberText(w.inTalk) + " ).  " +
+                             substitute(stringText(kMeetingStarts), trimText(doc.meetingTimeForWeek(own, weekIndex))) +
+                             str(kHallAddress) + ownRec->hallAddress1 + ", " + ownRec->hallAddress2 + ".  " +
+                             str(kPhone) + ": " + ownRec->phone1 + ".  " + str(kLookingForward);
     Rect bodyRect{x3, tm + 10 * L + dpiY, lm + 7 * dpiX, tm + 10 * L + 3 * dpiY};
     // A long body pushes the closing lines down rather than running over them.
     ctx.selectFont(canvas, kBody);

@@ -133,7 +133,9 @@ TEST_F(Letters, reminderPlacesTheVisitCoordinatorsAndHall) {
 
 TEST_F(Letters, reminderOnTheOwnMeetingDayOrNoneIsDatedSundayWithoutWeekdayLine) {
     for (int day : {0, 7}) {
-        editCongregation(r.halikko, [day](CongregationRecord& c) { c.meetingDayOdd = c.meetingDayEven = static_cast<std::uint8_t>(day); });
+        editCongregation(r.halikko, [day](CongregationRecord& c) {
+            c.meetingDayOdd = c.meetingDayEven = static_cast<std::uint8_t>(day);
+        });
         RecordingCanvas c;
         draw(ReportType::SpeakerReminder, c, reminder());
         EXPECT_EQ(textsNamed(c, r.doc().weekDateText(r.week(2) + 1, 10, 7)).size(), 1u) << day;
@@ -168,7 +170,8 @@ TEST_F(Letters, letterTextsAndPositions) {
     EXPECT_EQ(inRect->text, body);
     EXPECT_EQ(inRect->rect, (Rect{lm + 32, tm + 10 * L + 96, lm + 672, tm + 10 * L + 288}));
     // The closing stands on its line unless the body reaches it.
-    const int bodyBottom = inRect->rect.top + c.drawTextInRect(inRect->rect, inRect->text, textformat::wordBreak | textformat::calcRect);
+    const int bodyBottom =
+        inRect->rect.top + c.drawTextInRect(inRect->rect, inRect->text, textformat::wordBreak | textformat::calcRect);
     const int closingY = std::max(tm + 96 + 19 + 13 * L, bodyBottom + std::max(L, c.textMetrics().height) + L / 2);
     EXPECT_EQ(one(c, "Veljesi,").rect.top, closingY);
     EXPECT_EQ(one(c, " Aarne Salo, Aura seurakunta").rect.top, closingY + L);
@@ -183,8 +186,8 @@ TEST_F(Letters, aLongLetterBodyPushesTheClosingDown) {
     const auto inRect = std::find_if(c.calls().begin(), c.calls().end(),
                                      [](const Call& k) { return k.op == RecordingCanvas::Op::TextInRect; });
     ASSERT_NE(inRect, c.calls().end());
-    const int bodyBottom = inRect->rect.top + c.drawTextInRect(inRect->rect, inRect->text,
-                                                               textformat::wordBreak | textformat::calcRect);
+    const int bodyBottom =
+        inRect->rect.top + c.drawTextInRect(inRect->rect, inRect->text, textformat::wordBreak | textformat::calcRect);
     const Call& closing = one(c, "Veljesi,");
     const PageLayout l = layoutOf(c);
     EXPECT_GT(closing.rect.top, l.topMarginDev + 96 + 19 + 13 * 24); // below where a short letter has it
