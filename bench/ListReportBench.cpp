@@ -33,6 +33,14 @@ struct ListFixture {
         // The speaker list of every congregation, the exchange with this week's guest's.
         view.params.congregation = type == ReportType::SpeakerTalks ? 0 : w.inSpeakerCongregation;
         view.params.brother = w.chairman;
+        // The reminder of the first outgoing visit from this week on.
+        if (type == ReportType::SpeakerReminder)
+            for (int k = doc.currentWeek - 1; view.params.slot < 0 && k < doc.currentWeek + 52; ++k)
+                for (int s = 0; s < WeekRecord::kOutSlots && view.params.slot < 0; ++s)
+                    if (doc.weekRecord(k).outSpeaker[s]) {
+                        view.params.firstWeek = k;
+                        view.params.slot = s;
+                    }
         view.showReport(type);
     }
 };
@@ -87,6 +95,8 @@ ORVEK_LIST_BENCH(OutgoingList)
 ORVEK_LIST_BENCH(ReaderSchedule)
 ORVEK_LIST_BENCH(LocalTalksWorkbook)
 ORVEK_LIST_BENCH(TalksByYear)
+ORVEK_LIST_BENCH(SpeakerReminder)
+ORVEK_LIST_BENCH(SpeakerLetter)
 
 } // namespace
 } // namespace orvek

@@ -25,6 +25,8 @@ public:
     // Draws the whole picture stretched to the rectangle.
     bool renderPicture(Canvas& canvas, const Rect& r) const;
     bool loaded() const { return picture_ != nullptr; }
+    // The loaded picture, to be drawn after this loader is gone.
+    std::shared_ptr<const Picture> shared() const { return picture_; }
     Size size() const;
     // The byte length of the file the picture was loaded from.
     std::size_t fileLength() const { return fileLength_; }

@@ -2,6 +2,7 @@
 
 #include "reports/ArrangementLists.h"
 #include "reports/Catalogues.h"
+#include "reports/Letters.h"
 #include "reports/ScheduleReport.h"
 #include "reports/WorkingLists.h"
 #include "store/Document.h"
@@ -61,6 +62,12 @@ int checklist(PageCanvas& c, const ReportContext& ctx, const ReportParams&) {
     return drawTalksByYear(c, ctx, talksByYear(ctx.doc));
 }
 bool readersScheduled(const COvDoc& doc) { return doc.settings.scheduleReaders != 0; }
+int reminder(PageCanvas& c, const ReportContext& ctx, const ReportParams& p) {
+    return drawSpeakerReminder(c, ctx, p.firstWeek, p.slot, p.map.get());
+}
+int letter(PageCanvas& c, const ReportContext& ctx, const ReportParams& p) {
+    return drawSpeakerLetter(c, ctx, p.firstWeek, p.map.get());
+}
 
 constexpr ReportKind kKinds[] = {
     {ReportType::Schedule, "schedule", 32866, schedulePages, scheduleDraw, "aikataulu", WeekRangeMode::Schedule},
@@ -86,6 +93,10 @@ constexpr ReportKind kKinds[] = {
      "paikalliset-esitelmat", WeekRangeMode::Workbook},
     {ReportType::TalksByYear, "talks-by-year", 32880, listPages<checklist>, listDraw<checklist>, "esitelmat-vuosittain",
      std::nullopt},
+    {ReportType::SpeakerReminder, "reminder", 32883, listPages<reminder>, listDraw<reminder>, "muistutus",
+     std::nullopt, askReminderVisit},
+    {ReportType::SpeakerLetter, "letter", 32885, listPages<letter>, listDraw<letter>, "kirje", std::nullopt,
+     askLetterVisit},
 };
 
 } // namespace

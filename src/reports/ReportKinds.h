@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -38,6 +39,10 @@ struct ReportParams {
     int congregation = 0; // a congregation's number, 0 = none (all)
     int circuit = 0;      // a circuit's number, 0 = none (all)
     int brother = 0;      // a brother's number
+    int slot = -1;        // an outgoing visit's slot in its week (0..5)
+    // The map a letter or reminder draws, loaded once when its visit was
+    // chosen (null: none, or it could not be loaded).
+    std::shared_ptr<const Picture> map = nullptr;
 };
 
 // One report kind: its name on the command line and its builder. A kind is

@@ -54,7 +54,9 @@ TEST_F(ListReportCli, choicesTheReportCannotBeDrawnForAreRefused) {
     for (const std::string args :
          {"speaker-talks --congregation 999", "speaker-talks --circuit 999", "exchange", "exchange --congregation 1",
           "arrangements", "arrangements --brother 9999", "talk-speakers --congregation 2", "outgoing --brother 3",
-          "coordinators --weeks 3"}) {
+          "coordinators --weeks 3", "letter", "reminder --week 2026-12-19", "reminder --week 2026-12-19 --slot 7",
+          "letter --week 2026-12-19 --slot 1", "outgoing --week 2026-12-19", "reminder --week 2030-01-05 --slot 6",
+          "letter --week 2030-01-05"}) {
         auto r = runCli("report " + args + " " + data() + out);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_FALSE(r.err.empty()) << args;

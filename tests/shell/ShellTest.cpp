@@ -173,12 +173,14 @@ TEST_F(Shell, theAvailabilityCommandGoesFromBrotherToBrotherUntilCancelled) {
 }
 
 TEST_F(Shell, commandsWithoutAFunctionAreDisabledNotIgnored) {
-    EXPECT_FALSE(frame->isEnabled(cmd::letter));
+    EXPECT_FALSE(frame->isEnabled(cmd::localNeeds));
     EXPECT_TRUE(frame->isEnabled(cmd::settings));
     EXPECT_TRUE(frame->isEnabled(cmd::about));
     EXPECT_FALSE(frame->isEnabled(cmd::mainMenu)); // no report is shown
-    // A pop-up button whose items are all unavailable is disabled.
-    EXPECT_FALSE(panel().control(128).enabled());
+    // The panel's button of an unavailable command is disabled, and a
+    // pop-up button with an available item is enabled.
+    EXPECT_FALSE(panel().control(123).enabled());
+    EXPECT_TRUE(panel().control(128).enabled());
 }
 
 TEST_F(Shell, closingLeavesAReportFirstAndIsRefusedWhilePrinting) {

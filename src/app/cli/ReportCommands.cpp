@@ -4,6 +4,7 @@
 // come from the options its command would ask for.
 
 #include <QGuiApplication>
+#include <QImage>
 
 #include <fstream>
 #include <iostream>
@@ -11,9 +12,12 @@
 #include "app/cli/Command.h"
 #include "exchange/ScheduleExport.h"
 #include "exchange/WeekRangeDlg.h"
+#include "app/cli/CliHost.h"
 #include "platform/RecordingCanvas.h"
+#include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtReportPrinter.h"
+#include "reports/Letters.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportView.h"
 #include "store/Document.h"
@@ -33,6 +37,8 @@ struct ReportOptions {
     int congregation = 0;
     int circuit = 0;
     int brother = 0;
+    std::string week;
+    int slot = 0;
 };
 
 struct ExportOptions {
@@ -87,6 +93,45 @@ int choiceOf(const COvDoc& doc, const ReportKind& kind, const ReportOptions& o, 
     params.congregation = o.congregation;
     params.circuit = o.circuit;
     params.brother = o.brother;
+    return kExitOk;
+}
+
+// The command line's host that decodes map pictures with the toolkit; a map
+// that cannot be loaded is a warning on stderr.
+class MapHost : public CliHost {
+public:
+    std::shared_ptr<Picture> decodePicture(const std::vector<std::uint8_t>& bytes) override {
+        QImage image;
+        if (bytes.empty() || !image.loadFromData(bytes.data(), static_cast<int>(bytes.size()))) return nullptr;
+        return std::make_shared<QtPicture>(std::move(image));
+    }
+};
+
+// The visit of a reminder (--week and --slot) or a letter (--week), with
+// the map its report draws; other kinds refuse them.
+int visitOf(COvDoc& doc, const ReportKind& kind, const ReportOptions& o, ReportParams& params) {
+    const bool reminder = kind.type == ReportType::SpeakerReminder;
+    const bool letter = kind.type == ReportType::SpeakerLetter;
+    if (!reminder && !letter) {
+        if (!o.week.empty() || o.slot) return fail("the report " + o.kind + " takes no --week or --slot", kExitRefused);
+        return kExitOk;
+    }
+    if (letter && o.slot) return fail("the report letter takes no --slot", kExitRefused);
+    if (o.week.empty()) return fail("the report " + o.kind + " wants --week DATE", kExitRefused);
+    const auto week = weekIndexOfDate(o.week);
+    if (!week) return fail("--week wants a date YYYY-MM-DD of the years 2000-2099: " + o.week, kExitRefused);
+    if (reminder && (o.slot < 1 || o.slot > WeekRecord::kOutSlots))
+        return fail("the report reminder wants --slot K, K = 1.." + std::to_string(WeekRecord::kOutSlots),
+                    kExitRefused);
+    params.firstWeek = *week;
+    params.slot = reminder ? o.slot - 1 : -1;
+    if (reminder && !hasOutgoingVisit(doc, params.firstWeek, params.slot))
+        return fail("no outgoing visit in slot " + std::to_string(o.slot) + " in the week of " + o.week,
+                    kExitRefused);
+    if (letter && !hasIncomingVisit(doc, params.firstWeek))
+        return fail("no visiting speaker with a talk in the week of " + o.week, kExitRefused);
+    MapHost host;
+    loadVisitMap(doc, host, params, letter);
     return kExitOk;
 }
 
@@ -155,6 +200,7 @@ int runReport(const Common& common, const ReportOptions& o) {
         return fail("the report " + o.kind + " takes no --from or --weeks", kExitRefused);
     }
     if (int rc = choiceOf(doc, *kind, o, view.params)) return rc;
+    if (int rc = visitOf(doc, *kind, o, view.params)) return rc;
     view.showReport(kind->type);
 
     if (!o.layout.empty()) {
@@ -213,6 +259,8 @@ void addReportCommands(CLI::App& app, Common& common, Commands& commands) {
     sub->add_option("--congregation", report.congregation,
                     "speaker-talks: one congregation's number (default: all); exchange: the other congregation");
     sub->add_option("--brother", report.brother, "arrangements: the local brother's number");
+    sub->add_option("--week", report.week, "reminder, letter: a date YYYY-MM-DD in the week of the visit");
+    sub->add_option("--slot", report.slot, "reminder: the outgoing visit's slot in its week, 1..6");
     sub->add_option("--circuit", report.circuit, "speaker-talks: one circuit's number (default: all)");
     sub->add_option("--pdf", report.pdf, "Write a PDF: one 8 x 11 inch page per A4 sheet, 600 dpi");
     sub->add_option("--layout", report.layout, "Write every text drawn, page by page, as JSON (inches)");
