@@ -8,6 +8,7 @@
 #include "resources/Strings.h"
 #include "schedule/DutyPages.h"
 #include "schedule/LocalTalksPage.h"
+#include "schedule/OutgoingPage.h"
 #include "schedule/SpecialEventsPage.h"
 #include "schedule/SummaryPage.h"
 #include "shell/Commands.h"
@@ -34,7 +35,7 @@ constexpr std::array<PageEntry, 7> kPages = {{
     {SheetPage::chairmen, 165, make<CChair>},
     {SheetPage::hospitality, 167, make<CHosp>},
     {SheetPage::readers, 168, make<CReader>},
-    {SheetPage::outgoing, 161, nullptr},
+    {SheetPage::outgoing, 161, make<CSched>},
     {SheetPage::specialEvents, 173, make<CCovisit>},
 }};
 
