@@ -5,10 +5,10 @@
 #include "refdata/BrotherList.h"
 #include "refdata/CongList.h"
 #include "refdata/Contacts.h"
-#include "refdata/TalkList.h"
 #include "refdata/UnavailableWeeks.h"
 #include "resources/StringTable.h"
 #include "resources/Strings.h"
+#include "schedule/OutgoingChoices.h"
 #include "schedule/OutgoingSlots.h"
 #include "schedule/SpeakerHistory.h"
 #include "store/Document.h"
@@ -179,10 +179,8 @@ void CSched::updateControls() {
     // offered by an exchange has neither.
     const bool slotFilled = inWindow && rows > 0 && speaker != 0;
     for (int id : {kTalk, kCongregation}) show(id, slotFilled);
-    setText(kTalk, talk != 0 && doc_.findTalk(talk) != kNotFound ? doc_.talkText(talk, true, true) : word(sid::talkWord));
-    setText(kCongregation, congregation != 0 ? word(sid::congregationWord) + " - " +
-                                                   doc_.congregationNameByNumber(congregation, false)
-                                             : word(sid::congregationWord));
+    setText(kTalk, slotTalkText(doc_, talk));
+    setText(kCongregation, slotCongregationText(doc_, congregation));
 
     show(kPrompt, exchanging);
     setText(kDateLabel, doc_.weekDateText(week + 1, 24));
@@ -304,34 +302,16 @@ void CSched::remove() {
     setFocus(kList);
 }
 
-// The talk from the speaker's own talks (the picker may edit his talk set
-// first). His record goes back to the file only when it was read intact;
-// without it the picker lists every talk and nothing is written.
 void CSched::pickTalk() {
     const int week = selectedWeek();
     const int speaker = slotSpeaker();
     if (!editable(week) || speaker == 0) return;
-    const std::size_t row = doc_.findBrother(speaker);
-    BrotherRecord record;
-    const int position = row != kNotFound ? doc_.readBrother(row, record) : 0;
-    TalkListOptions options;
-    options.mode = TalkListMode::picker;
-    options.pickerKind = position != 0 ? 2 : 1;
-    if (position != 0) options.brother = record;
-    const WeekRecord w = doc_.weekRecord(week);
-    const std::size_t talkRow = doc_.findTalk(w.outTalk[at(selectedSlot_)]);
-    options.preselectedTalkRow = talkRow != kNotFound ? static_cast<int>(talkRow) + 1 : 0;
-    CTalkList picker(doc_, options);
-    if (runChild(picker) == IDOK) {
-        const int chosen = picker.chosenTalkRow();
-        if (chosen >= 0 && static_cast<std::size_t>(chosen) < doc_.talks.size()) {
-            WeekRecord changed = doc_.weekRecord(week);
-            changed.outTalk[at(selectedSlot_)] = doc_.talks[static_cast<std::size_t>(chosen)].talkNumber;
-            doc_.putWeek(changed, week);
-        }
-        // His talk set as the picker left it, in the file and in the brothers table.
-        if (position != 0 && !(picker.brother() == record) && doc_.writeBrother(position, picker.brother()))
-            doc_.brothers[row] = BrotherSummary::fromRecord(picker.brother(), static_cast<std::uint16_t>(position));
+    const int talk = pickSpeakerTalk(doc_, speaker, doc_.weekRecord(week).outTalk[at(selectedSlot_)],
+                                     [this](Dialog& d) { return runChild(d); });
+    if (talk != 0) {
+        WeekRecord w = doc_.weekRecord(week);
+        w.outTalk[at(selectedSlot_)] = static_cast<std::uint16_t>(talk);
+        doc_.putWeek(w, week);
     }
     rebuild(true);
     setFocus(kList);
