@@ -123,7 +123,8 @@ void CHistoryEdit::refreshSlots() {
     packOutgoing(copy_);
     Control& slots = control(kSlots);
     slots.clear();
-    for (int k = 0; k < outgoingCount(copy_); ++k) slots.addItem(doc_.brotherNameByNumber(copy_.outSpeaker[at(k)], false), k);
+    for (int k = 0; k < outgoingCount(copy_); ++k)
+        slots.addItem(doc_.brotherNameByNumber(copy_.outSpeaker[at(k)], false), k);
     slot_ = clampOutgoingSlot(copy_, slot_);
     slots.setSelectedRow(slots.count() > 0 ? slot_ : -1);
 }
@@ -142,20 +143,48 @@ void CHistoryEdit::refreshSlotButtons() {
 
 void CHistoryEdit::onCommand(int id) {
     switch (id) {
-    case kPrevious: step(-1); return;
-    case kNext: step(+1); return;
-    case kClear: clearWeek(); return;
-    case kSpeaker: chooseSpeaker(); break;
-    case kTalk: chooseTalk(); break;
-    case kChairman: chooseLocal(kChairmanRole, &WeekRecord::chairman); break;
-    case kReader: chooseLocal(kReaderRole, &WeekRecord::reader); break;
-    case kHost: chooseHost(); break;
-    case kAdd: addOutgoing(); break;
-    case kReplace: replaceOutgoing(); break;
-    case kDelete: deleteOutgoing(); break;
-    case kSlotTalk: chooseSlotTalk(); break;
-    case kSlotCongregation: chooseSlotCongregation(); break;
-    default: Dialog::onCommand(id); return;
+    case kPrevious:
+        step(-1);
+        return;
+    case kNext:
+        step(+1);
+        return;
+    case kClear:
+        clearWeek();
+        return;
+    case kSpeaker:
+        chooseSpeaker();
+        break;
+    case kTalk:
+        chooseTalk();
+        break;
+    case kChairman:
+        chooseLocal(kChairmanRole, &WeekRecord::chairman);
+        break;
+    case kReader:
+        chooseLocal(kReaderRole, &WeekRecord::reader);
+        break;
+    case kHost:
+        chooseHost();
+        break;
+    case kAdd:
+        addOutgoing();
+        break;
+    case kReplace:
+        replaceOutgoing();
+        break;
+    case kDelete:
+        deleteOutgoing();
+        break;
+    case kSlotTalk:
+        chooseSlotTalk();
+        break;
+    case kSlotCongregation:
+        chooseSlotCongregation();
+        break;
+    default:
+        Dialog::onCommand(id);
+        return;
     }
     // Every edit counts as a change, also one whose picker was cancelled.
     changed_ = true;
@@ -224,7 +253,8 @@ void CHistoryEdit::addOutgoing() {
 
 void CHistoryEdit::replaceOutgoing() {
     if (!validSlot(slot_) || copy_.outSpeaker[at(slot_)] == 0) return;
-    const int row = chooseBrother(kVisitingSpeakerRole, doc_.settings.ownCongregationNumber, copy_.outSpeaker[at(slot_)]);
+    const int row =
+        chooseBrother(kVisitingSpeakerRole, doc_.settings.ownCongregationNumber, copy_.outSpeaker[at(slot_)]);
     if (row < 0) return;
     const std::uint16_t brother = doc_.brothers[static_cast<std::size_t>(row)].brotherNumber;
     if (brother == copy_.outSpeaker[at(slot_)]) return;

@@ -79,20 +79,12 @@ int CSched::initialRow() const {
 }
 
 void CSched::rebuild(bool notify) {
-    Control& list = control(kList);
-    const int top = list.topRow();
-    list.clear();
     markers_ = {};
     // The slots first: they pack the selected week and settle the slot its row shows.
     fillSlots();
-    for (int r = 0; r < kWeekRows; ++r) list.addItem(rowText(firstListed_ + r), firstListed_ + r);
-    list.setSelectedRow(selectedRow_);
-    list.setTopRow(top);
+    fillWeekList(kList, firstListed_, selectedRow_, [this](int x) { return rowText(x); });
     updateControls();
-    if (markers_.anyConflict != lastConflict_) {
-        lastConflict_ = markers_.anyConflict;
-        if (notify) sheet_.refreshPages(this);
-    }
+    noteConflictState(markers_.anyConflict, lastConflict_, notify);
 }
 
 void CSched::onInit() {
@@ -202,8 +194,8 @@ void CSched::updateControls() {
         for (int id : {kAdd, kReplace, kDelete}) show(id, false);
         setText(kExchange, word(sid::cancelExchange));
         show(kExchange, true);
-        setText(kDoExchange, word(sid::exchangeWord) + " " + slotLabel(swapWeek_, swapSlot_) + " <-> " +
-                                 slotLabel(week, s));
+        setText(kDoExchange,
+                word(sid::exchangeWord) + " " + slotLabel(swapWeek_, swapSlot_) + " <-> " + slotLabel(week, s));
         // Only onto a slot the selected week offers, and never within the exchange week.
         show(kDoExchange, inWindow && rows > 0 && week != swapWeek_);
     } else {
@@ -235,17 +227,38 @@ void CSched::updateControls() {
 
 void CSched::onCommand(int id) {
     switch (id) {
-    case kAdd: add(); break;
-    case kReplace: replace(); break;
-    case kDelete: remove(); break;
-    case kTalk: pickTalk(); break;
-    case kCongregation: pickCongregation(); break;
-    case kExchange: startOrCancelExchange(); break;
-    case kDoExchange: exchange(); break;
-    case kContacts: showContacts(); break;
-    case kAvailability: showAvailability(); break;
-    case kSpeakerHistory: showHistory(); break;
-    default: break;
+    case kAdd:
+        add();
+        break;
+    case kReplace:
+        replace();
+        break;
+    case kDelete:
+        remove();
+        break;
+    case kTalk:
+        pickTalk();
+        break;
+    case kCongregation:
+        pickCongregation();
+        break;
+    case kExchange:
+        startOrCancelExchange();
+        break;
+    case kDoExchange:
+        exchange();
+        break;
+    case kContacts:
+        showContacts();
+        break;
+    case kAvailability:
+        showAvailability();
+        break;
+    case kSpeakerHistory:
+        showHistory();
+        break;
+    default:
+        break;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "schedule/OutgoingPage.h"
 #include "schedule/SpecialEventsPage.h"
 #include "schedule/SummaryPage.h"
+#include "schedule/WeekRows.h"
 #include "shell/Commands.h"
 #include "store/Document.h"
 
@@ -47,6 +48,22 @@ const PageEntry& entryOf(SheetPage page) {
 
 SchedulePage::SchedulePage(int templateId, CTabSchedule& sheet)
     : PropertyPage(templateId), sheet_(sheet), doc_(sheet.document()) {}
+
+void SchedulePage::fillWeekList(int listId, int firstListed, int selectedRow,
+                                const std::function<std::string(int)>& rowText) {
+    Control& list = control(listId);
+    const int top = list.topRow();
+    list.clear();
+    for (int r = 0; r < kWeekRows; ++r) list.addItem(rowText(firstListed + r), firstListed + r);
+    list.setSelectedRow(selectedRow);
+    list.setTopRow(top);
+}
+
+void SchedulePage::noteConflictState(bool anyConflict, bool& lastConflict, bool notify) {
+    if (anyConflict == lastConflict) return;
+    lastConflict = anyConflict;
+    if (notify) sheet_.refreshPages(this);
+}
 
 std::vector<SheetPage> CTabSchedule::pageOrder(const Settings& s) {
     std::vector<SheetPage> out;

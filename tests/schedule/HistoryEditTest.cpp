@@ -20,21 +20,8 @@ constexpr int kWeeks = 1037, kPrevious = 1026, kNext = 1025, kSpeaker = 1042, kT
 struct HistoryEdit : ::testing::Test, DutyFixture {
     HistoryEdit() {
         chair = local("Aapo", "Aho", role::chairman);
-        BrotherRecord r = test::DocFixture::brotherRecord("Eero", "Ek", own);
-        r.roles = role::outgoingSpeaker;
-        r.talks.set(1);
-        eero = f.addBrother(r);
-        doc().sortBrothers();
-        doc().buildLocalBrothers();
+        eero = outgoingSpeaker("Eero", "Ek", {1});
         visitor = f.addBrother("Pekka", "Puhuja", other, {12});
-    }
-    void willChoose(int brother) {
-        f.host.onChild<CBrotherList>([this, brother](CBrotherList& list) {
-            const int r = list.listRowOf(static_cast<int>(doc().findBrother(brother)));
-            ASSERT_GE(r, 0) << "not listed: " << brother;
-            list.selectRow(r);
-            list.press(IDOK);
-        });
     }
     int lastWeek() const { return f.doc->currentWeek - 2; }
     int chair = 0, eero = 0, visitor = 0;
@@ -60,7 +47,7 @@ TEST_F(HistoryEdit, opensOnLastWeekAndListsUpTo30WeeksAhead) {
 TEST_F(HistoryEdit, theWorkingCopyReachesTheTableWhenTheWeekIsLeft) {
     CHistoryEdit d(doc());
     f.host.open(d);
-    willChoose(visitor);
+    willChooseBrother(visitor);
     d.press(kSpeaker);
     EXPECT_EQ(d.workingCopy().inSpeaker, visitor);
     EXPECT_EQ(d.workingCopy().inSpeakerCongregation, other) << "his congregation comes with him";
@@ -71,14 +58,14 @@ TEST_F(HistoryEdit, theWorkingCopyReachesTheTableWhenTheWeekIsLeft) {
     EXPECT_EQ(at(lastWeek()).inSpeaker, visitor);
     EXPECT_EQ(d.workingCopy().inSpeaker, 0);
     // The next week: a chairman; then back, where the stored speaker shows.
-    willChoose(chair);
+    willChooseBrother(chair);
     d.press(kChairman);
     d.press(kPrevious);
     EXPECT_EQ(at(lastWeek() + 1).chairman, chair);
     EXPECT_EQ(d.workingCopy().inSpeaker, visitor);
     // "Peruuta" loses only the shown week's unstored edits.
     d.select(kWeeks, d.control(kWeeks).count() - 1);
-    willChoose(chair);
+    willChooseBrother(chair);
     d.press(kChairman);
     d.press(IDCANCEL);
     EXPECT_EQ(at(doc().currentWeek + 29).chairman, 0);
@@ -88,7 +75,7 @@ TEST_F(HistoryEdit, theWorkingCopyReachesTheTableWhenTheWeekIsLeft) {
     f.host.onChild<CTalkList>([](CTalkList& list) { list.press(IDCANCEL); });
     again.press(kTalk);
     EXPECT_TRUE(again.changed());
-    willChoose(chair);
+    willChooseBrother(chair);
     again.press(kChairman);
     again.press(IDOK);
     EXPECT_EQ(at(lastWeek()).chairman, chair);
@@ -106,9 +93,9 @@ TEST_F(HistoryEdit, outgoingSlotsTakeABrotherOnceAndClearEmptiesTheWeek) {
     EXPECT_EQ(d.workingCopy().outSpeaker[0], chair) << "packed";
     EXPECT_EQ(d.workingCopy().outTalk[0], 4);
     ASSERT_EQ(d.control(kSlots).count(), 1);
-    willChoose(eero);
+    willChooseBrother(eero);
     d.press(kAdd);
-    willChoose(eero);
+    willChooseBrother(eero);
     d.press(kAdd);
     EXPECT_EQ(d.control(kSlots).count(), 2) << "the same brother goes once";
     EXPECT_EQ(d.selectedSlot(), 1);

@@ -24,19 +24,9 @@ constexpr int kList = 1075, kSlots = 1028, kAdd = 1045, kReplace = 1046, kDelete
 
 struct OutgoingPage : ::testing::Test, DutyFixture {
     OutgoingPage() {
-        eero = speaker("Eero", "Ek", {1, 2});
-        frans = speaker("Frans", "Fors", {3});
-        gust = speaker("Gust", "Gran", {4});
-    }
-    // A visiting speaker of the own congregation who gives these talks.
-    int speaker(const std::string& first, const std::string& last, std::vector<int> talks) {
-        BrotherRecord r = test::DocFixture::brotherRecord(first, last, own);
-        r.roles = role::outgoingSpeaker;
-        for (int t : talks) r.talks.set(t);
-        const int n = f.addBrother(r);
-        doc().sortBrothers();
-        doc().buildLocalBrothers();
-        return n;
+        eero = outgoingSpeaker("Eero", "Ek", {1, 2});
+        frans = outgoingSpeaker("Frans", "Fors", {3});
+        gust = outgoingSpeaker("Gust", "Gran", {4});
     }
     CSched& open() {
         sheet = std::make_unique<CTabSchedule>(doc(), CTabSchedule::pageIndex(SheetPage::outgoing, doc().settings));
@@ -57,15 +47,6 @@ struct OutgoingPage : ::testing::Test, DutyFixture {
         std::vector<int> out;
         for (std::uint16_t s : at(week(row)).outSpeaker) out.push_back(s);
         return out;
-    }
-    // The brothers list answers with this brother.
-    void willChoose(int brother) {
-        f.host.onChild<CBrotherList>([this, brother](CBrotherList& list) {
-            const int r = list.listRowOf(static_cast<int>(doc().findBrother(brother)));
-            ASSERT_GE(r, 0) << "not listed: " << brother;
-            list.selectRow(r);
-            list.press(IDOK);
-        });
     }
     std::string rowText(CSched& p, int r) { return p.control(kList).itemText(r); }
     std::string date(int r) { return doc().weekDateText(week(r) + 1, 26); }
@@ -134,13 +115,13 @@ TEST_F(OutgoingPage, addReplaceAndDelete) {
     CSched& p = open();
     p.select(kList, 0);
     for (int i = 0; i < 6; ++i) {
-        willChoose(i % 2 ? frans : eero); // the same brother may go twice
+        willChooseBrother(i % 2 ? frans : eero); // the same brother may go twice
         p.press(kAdd);
         EXPECT_EQ(p.selectedSlot(), i);
     }
     EXPECT_EQ(speakersOf(0), (std::vector<int>{eero, frans, eero, frans, eero, frans}));
     // The seventh is refused and the first slot is selected.
-    willChoose(gust);
+    willChooseBrother(gust);
     p.press(kAdd);
     EXPECT_EQ(speakersOf(0), (std::vector<int>{eero, frans, eero, frans, eero, frans}));
     EXPECT_EQ(p.selectedSlot(), 0);
@@ -150,10 +131,10 @@ TEST_F(OutgoingPage, addReplaceAndDelete) {
     p.select(kList, 1);
     // Replacing by the same brother keeps the slot's congregation and talk; another clears them.
     p.select(kSlots, 1);
-    willChoose(frans);
+    willChooseBrother(frans);
     p.press(kReplace);
     EXPECT_EQ(at(week(1)).outTalk[1], 2);
-    willChoose(gust);
+    willChooseBrother(gust);
     p.press(kReplace);
     EXPECT_EQ(at(week(1)).outSpeaker[1], gust);
     EXPECT_EQ(at(week(1)).outTalk[1], 0);
