@@ -1,5 +1,5 @@
-// The rotation of the duty pages and the week status of the summary on the
-// demo folder of scale 10.
+// The rotation of the duty pages, the outgoing page's rebuild and the week
+// status of the summary on the demo folder of scale 10.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include "platform/TestHost.h"
 #include "schedule/Duties.h"
 #include "schedule/DutyPages.h"
+#include "schedule/OutgoingPage.h"
 #include "schedule/ScheduleSheet.h"
 #include "schedule/SummaryPage.h"
 #include "schedule/WeekStatus.h"
@@ -88,6 +89,25 @@ BENCHMARK(dutyPageRebuild)
     ->Arg(static_cast<int>(SheetPage::hospitality))
     ->Arg(static_cast<int>(SheetPage::readers))
     ->Unit(benchmark::kMicrosecond);
+
+// The outgoing speakers page's rebuild of its 26 rows and the selected
+// week's slot list.
+void outgoingPageRebuild(benchmark::State& state) {
+    Sheet s(SheetPage::outgoing);
+    CSched& page = s.page<CSched>(SheetPage::outgoing);
+    // On the first week with speakers, so that its slots are listed too.
+    for (int r = 0; r < kWeekRows; ++r)
+        if (s.doc.weekRecord(s.doc.firstShownWeek - 1 + r).outSpeaker[0] != 0) {
+            page.showWeekRow(r);
+            break;
+        }
+    for (auto _ : state) {
+        page.refreshFromSheet();
+        benchmark::DoNotOptimize(page.control(1075).count());
+    }
+    state.counters["slots"] = page.control(1028).count();
+}
+BENCHMARK(outgoingPageRebuild)->Unit(benchmark::kMicrosecond);
 
 // The summary grid of 20 weeks drawn on a recording canvas, in the local
 // view (0) and the duty view (1).

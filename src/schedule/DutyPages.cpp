@@ -46,19 +46,11 @@ std::string CDutyPage::rowText(int x) {
 // filled. Selecting it is no choice of the user's: a pending exchange stays
 // pending.
 void CDutyPage::rebuild(bool notify) {
-    Control& list = control(kList);
-    const int top = list.topRow();
-    list.clear();
     markers_ = {};
-    for (int r = 0; r < kWeekRows; ++r) list.addItem(rowText(firstListed_ + r), firstListed_ + r);
     selectedRow_ = firstRowToFill(doc_, duty_, firstListed_, kWeekRows);
-    list.setSelectedRow(selectedRow_);
-    list.setTopRow(top);
+    fillWeekList(kList, firstListed_, selectedRow_, [this](int x) { return rowText(x); });
     updateControls();
-    if (markers() && markers_.anyConflict != lastConflict_) {
-        lastConflict_ = markers_.anyConflict;
-        if (notify) sheet_.refreshPages(this);
-    }
+    if (markers()) noteConflictState(markers_.anyConflict, lastConflict_, notify);
 }
 
 void CDutyPage::onInit() {

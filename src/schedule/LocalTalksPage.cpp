@@ -73,18 +73,10 @@ int CTabPage::initialRow() const {
 }
 
 void CTabPage::rebuild(bool notify) {
-    Control& list = control(kList);
-    const int top = list.topRow();
-    list.clear();
     markers_ = {};
-    for (int r = 0; r < kWeekRows; ++r) list.addItem(rowText(firstListed_ + r), firstListed_ + r);
-    list.setSelectedRow(selectedRow_);
-    list.setTopRow(top);
+    fillWeekList(kList, firstListed_, selectedRow_, [this](int x) { return rowText(x); });
     updateControls();
-    if (markers_.anyConflict != lastConflict_) {
-        lastConflict_ = markers_.anyConflict;
-        if (notify) sheet_.refreshPages(this);
-    }
+    noteConflictState(markers_.anyConflict, lastConflict_, notify);
 }
 
 void CTabPage::onInit() {

@@ -8,8 +8,10 @@
 #include "resources/Strings.h"
 #include "schedule/DutyPages.h"
 #include "schedule/LocalTalksPage.h"
+#include "schedule/OutgoingPage.h"
 #include "schedule/SpecialEventsPage.h"
 #include "schedule/SummaryPage.h"
+#include "schedule/WeekRows.h"
 #include "shell/Commands.h"
 #include "store/Document.h"
 
@@ -34,7 +36,7 @@ constexpr std::array<PageEntry, 7> kPages = {{
     {SheetPage::chairmen, 165, make<CChair>},
     {SheetPage::hospitality, 167, make<CHosp>},
     {SheetPage::readers, 168, make<CReader>},
-    {SheetPage::outgoing, 161, nullptr},
+    {SheetPage::outgoing, 161, make<CSched>},
     {SheetPage::specialEvents, 173, make<CCovisit>},
 }};
 
@@ -46,6 +48,22 @@ const PageEntry& entryOf(SheetPage page) {
 
 SchedulePage::SchedulePage(int templateId, CTabSchedule& sheet)
     : PropertyPage(templateId), sheet_(sheet), doc_(sheet.document()) {}
+
+void SchedulePage::fillWeekList(int listId, int firstListed, int selectedRow,
+                                const std::function<std::string(int)>& rowText) {
+    Control& list = control(listId);
+    const int top = list.topRow();
+    list.clear();
+    for (int r = 0; r < kWeekRows; ++r) list.addItem(rowText(firstListed + r), firstListed + r);
+    list.setSelectedRow(selectedRow);
+    list.setTopRow(top);
+}
+
+void SchedulePage::noteConflictState(bool anyConflict, bool& lastConflict, bool notify) {
+    if (anyConflict == lastConflict) return;
+    lastConflict = anyConflict;
+    if (notify) sheet_.refreshPages(this);
+}
 
 std::vector<SheetPage> CTabSchedule::pageOrder(const Settings& s) {
     std::vector<SheetPage> out;

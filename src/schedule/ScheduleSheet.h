@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/PropertySheet.h"
@@ -27,6 +28,13 @@ public:
     virtual void showWeekRow(int) {}
 
 protected:
+    // Writes the rows of a week list, week index firstListed + row with that
+    // index as item data, keeps its scroll position and selects a row.
+    void fillWeekList(int listId, int firstListed, int selectedRow, const std::function<std::string(int)>& rowText);
+    // After a rebuild: when the list's "#" state differs from the last one,
+    // remember it and (for a rebuild with notification) have the other pages rebuild.
+    void noteConflictState(bool anyConflict, bool& lastConflict, bool notify);
+
     CTabSchedule& sheet_;
     COvDoc& doc_;
 };

@@ -1,6 +1,9 @@
 // The history views of the "Näytä" menu and the panel's "Historia" button:
-// the speaker history, the incoming talk history and the outgoing one.
+// the speaker history, the incoming talk history and the outgoing one; and
+// the history editor ("Muokkaa" > "Edelliset", the panel's "Muokkaa
+// edellisiä").
 
+#include "schedule/HistoryEdit.h"
 #include "schedule/SpeakerHistory.h"
 #include "schedule/TalkHistory.h"
 #include "shell/Commands.h"
@@ -24,6 +27,17 @@ void MainFrame::routeHistoryViews() {
         CTalkHistory d(doc_, o);
         host_.runDialog(d);
     });
+    // The weeks are saved however the editor closes: the weeks it left are
+    // in the table already.
+    route(
+        cmd::editPrevious,
+        [this] {
+            CHistoryEdit d(doc_);
+            host_.runDialog(d);
+            doc_.saveWeeks();
+            refreshViews();
+        },
+        [this] { return doc_.settings.ownCongregationNumber != 0; });
 }
 
 } // namespace orvek

@@ -4,7 +4,11 @@
 // brothers with roles, hosts and week assignments into it.
 
 #include <string>
+#include <vector>
 
+#include <gtest/gtest.h>
+
+#include "refdata/BrotherList.h"
 #include "support/DocFixture.h"
 
 namespace orvek::test {
@@ -29,6 +33,16 @@ struct DutyFixture {
         r.status = status;
         BrotherExtensionRecord ext;
         int n = doc().addBrother(r, ext);
+        doc().sortBrothers();
+        doc().buildLocalBrothers();
+        return n;
+    }
+    // A visiting speaker of the own congregation who gives these talks.
+    int outgoingSpeaker(const std::string& first, const std::string& last, std::vector<int> talks) {
+        BrotherRecord r = DocFixture::brotherRecord(first, last, own);
+        r.roles = role::outgoingSpeaker;
+        for (int t : talks) r.talks.set(t);
+        const int n = f.addBrother(r);
         doc().sortBrothers();
         doc().buildLocalBrothers();
         return n;
@@ -66,6 +80,16 @@ struct DutyFixture {
         WeekRecord r = doc().weekRecord(weekIndex);
         change(r);
         doc().putWeek(r, weekIndex);
+    }
+
+    // The next brothers list opened answers with this brother.
+    void willChooseBrother(int brother) {
+        f.host.onChild<CBrotherList>([this, brother](CBrotherList& list) {
+            const int r = list.listRowOf(static_cast<int>(doc().findBrother(brother)));
+            ASSERT_GE(r, 0) << "not listed: " << brother;
+            list.selectRow(r);
+            list.press(IDOK);
+        });
     }
 
     DocFixture f;

@@ -10,6 +10,7 @@
 #include "schedule/DutyFixture.h"
 #include "schedule/DutyPages.h"
 #include "schedule/LocalTalksPage.h"
+#include "schedule/OutgoingPage.h"
 #include "schedule/ScheduleSheet.h"
 #include "schedule/SummaryPage.h"
 #include "schedule/WeekStatus.h"
@@ -163,15 +164,19 @@ TEST_F(SummaryPage, aClickOnACellOpensItsPageOnItsRow) {
     page.mouse(kGrid, press(12 * (660 / 22) + 5, 7));
     ASSERT_EQ(sheet->activePage(), sheet->positionOf(SheetPage::chairmen));
     EXPECT_EQ(sheet->pageAs<CChair>(sheet->activePage())->selectedRow(), 7);
-    // Below the 20 rows, on an absent page's column (readers, hospitality
-    // are off), or on the outgoing column (no page yet): nothing.
+    // The outgoing column: the outgoing speakers page on row 2.
+    sheet->setActivePage(0);
+    page.mouse(kGrid, press(600, 2));
+    ASSERT_EQ(sheet->activePage(), sheet->positionOf(SheetPage::outgoing));
+    EXPECT_EQ(sheet->pageAs<CSched>(sheet->activePage())->selectedRow(), 2);
+    // Below the 20 rows, or on an absent page's column (readers, hospitality
+    // are off): nothing.
     sheet->setActivePage(0);
     MouseEvent below = press(100, 19);
     below.position.y += kRowH;
     page.mouse(kGrid, below);
     page.mouse(kGrid, press(14 * (660 / 22) + 5, 2));
     page.mouse(kGrid, press(13 * (660 / 22) + 5, 2));
-    page.mouse(kGrid, press(600, 2));
     EXPECT_EQ(sheet->activePage(), 0);
     // The header opens the page without choosing a week.
     MouseEvent header = press(100, 0);
