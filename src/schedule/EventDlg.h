@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Dialog.h"
-#include "schedule/SpecialEvents.h"
+#include "schedule/EventWeeks.h"
 #include "store/Records.h"
 
 namespace orvek {

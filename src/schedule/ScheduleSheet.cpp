@@ -9,7 +9,7 @@
 #include "schedule/DutyPages.h"
 #include "schedule/LocalTalksPage.h"
 #include "schedule/OutgoingPage.h"
-#include "schedule/SpecialEventsPage.h"
+#include "schedule/EventsPage.h"
 #include "schedule/SummaryPage.h"
 #include "schedule/WeekRows.h"
 #include "shell/Commands.h"

@@ -15,7 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "schedule/Duties.h"
-#include "schedule/SpecialEvents.h"
+#include "schedule/EventWeeks.h"
 #include "schedule/WeekStatus.h"
 #include "store/Dates.h"
 #include "store/Document.h"

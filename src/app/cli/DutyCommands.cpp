@@ -7,7 +7,7 @@
 #include "app/cli/Command.h"
 #include "schedule/Duties.h"
 #include "schedule/EventDlg.h"
-#include "schedule/SpecialEvents.h"
+#include "schedule/EventWeeks.h"
 #include "schedule/WeekRows.h"
 #include "schedule/WeekStatus.h"
 #include "store/Document.h"

@@ -9,8 +9,8 @@
 #include "schedule/DutyPages.h"
 #include "schedule/EventDlg.h"
 #include "schedule/ScheduleSheet.h"
-#include "schedule/SpecialEvents.h"
-#include "schedule/SpecialEventsPage.h"
+#include "schedule/EventWeeks.h"
+#include "schedule/EventsPage.h"
 #include "store/Document.h"
 
 namespace orvek {

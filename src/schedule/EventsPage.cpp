@@ -1,7 +1,7 @@
-#include "schedule/SpecialEventsPage.h"
+#include "schedule/EventsPage.h"
 
 #include "schedule/EventDlg.h"
-#include "schedule/SpecialEvents.h"
+#include "schedule/EventWeeks.h"
 #include "store/Document.h"
 
 namespace orvek {

@@ -1,4 +1,4 @@
-#include "schedule/SpecialEvents.h"
+#include "schedule/EventWeeks.h"
 
 #include <algorithm>
 

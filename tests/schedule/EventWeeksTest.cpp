@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "schedule/DutyFixture.h"
-#include "schedule/SpecialEvents.h"
+#include "schedule/EventWeeks.h"
 #include "store/Document.h"
 
 namespace orvek {
