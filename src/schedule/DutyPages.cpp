@@ -20,7 +20,7 @@ std::string word(int id) { return std::string(stringText(id)); }
 
 } // namespace
 
-CDutyPage::CDutyPage(CTabSchedule& sheet, Duty duty, int templateId) : SchedulePage(templateId, sheet), duty_(duty) {}
+CDutyPage::CDutyPage(CTabSchedule& sheet, Duty duty, int templateId) : WeekListPage(templateId, sheet, kList), duty_(duty) {}
 
 bool CDutyPage::editable(int weekIndex) const { return doc_.inWindow(weekIndex); }
 int CDutyPage::holderOf(int weekIndex) const { return dutyHolder(doc_.weekRecord(weekIndex), duty_); }
@@ -61,24 +61,13 @@ void CDutyPage::onInit() {
     setFocus(kList);
 }
 
-void CDutyPage::refreshFromSheet() {
-    firstListed_ = doc_.firstShownWeek - 1;
-    rebuild(false);
-}
-
-void CDutyPage::showWeekRow(int row) {
-    if (row < 0 || row >= kWeekRows) return;
-    control(kList).setSelectedRow(row);
-    selectionChanged();
-}
-
 // ---- selection and the exchange ----
 
 void CDutyPage::onSelectionChange(int id) {
-    if (id == kList) selectionChanged();
+    if (id == kList) weekSelected();
 }
 
-void CDutyPage::selectionChanged() {
+void CDutyPage::weekSelected() {
     const int row = control(kList).selectedRow();
     if (row < 0) return;
     selectedRow_ = row;

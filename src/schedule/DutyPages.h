@@ -14,21 +14,15 @@ namespace orvek {
 // readers) the availability and conflict markers and the exchange of the
 // holders of two weeks. Every change goes into the weeks table at once; the
 // sheet saves or reloads.
-class CDutyPage : public SchedulePage {
+class CDutyPage : public WeekListPage {
 public:
     static constexpr int kNoExchange = -1;
 
     CDutyPage(CTabSchedule& sheet, Duty duty, int templateId);
 
     Duty duty() const { return duty_; }
-    int selectedRow() const { return selectedRow_; }
-    // The week index of the selected row.
-    int selectedWeek() const { return firstListed_ + selectedRow_; }
     // The week index whose holder is being exchanged; kNoExchange when none.
     int swapWeek() const { return swapWeek_; }
-
-    void refreshFromSheet() override;
-    void showWeekRow(int row) override;
 
 protected:
     void onInit() override;
@@ -43,8 +37,8 @@ private:
     int holderOf(int weekIndex) const;
     std::string holderName(int weekIndex) const;
     std::string rowText(int weekIndex);
-    void rebuild(bool notify);
-    void selectionChanged();
+    void rebuild(bool notify) override;
+    void weekSelected() override;
     void updateControls();
     std::string autoButtonText() const;
     std::string legendText() const;
@@ -54,10 +48,6 @@ private:
     void toggleExchange();
 
     Duty duty_;
-    int firstListed_ = 0;
-    int selectedRow_ = 0;
-    MarkerState markers_;
-    bool lastConflict_ = false;
     int swapWeek_ = kNoExchange;
 };
 

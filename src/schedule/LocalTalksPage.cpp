@@ -36,7 +36,7 @@ bool markColumn(int column, CTabPage::Mark& mark) {
 
 } // namespace
 
-CTabPage::CTabPage(CTabSchedule& sheet) : SchedulePage(158, sheet) {}
+CTabPage::CTabPage(CTabSchedule& sheet) : WeekListPage(158, sheet, kList) {}
 
 bool CTabPage::editable(int weekIndex) const { return doc_.inWindow(weekIndex); }
 
@@ -79,23 +79,7 @@ void CTabPage::rebuild(bool notify) {
     noteConflictState(markers_.anyConflict, lastConflict_, notify);
 }
 
-void CTabPage::onInit() {
-    firstListed_ = doc_.firstShownWeek - 1;
-    selectedRow_ = initialRow();
-    rebuild(true);
-    setFocus(kList);
-}
-
-void CTabPage::refreshFromSheet() {
-    firstListed_ = doc_.firstShownWeek - 1;
-    rebuild(false);
-}
-
-void CTabPage::showWeekRow(int row) {
-    if (row < 0 || row >= kWeekRows) return;
-    control(kList).setSelectedRow(row);
-    selectionChanged();
-}
+void CTabPage::onInit() { startList(); }
 
 void CTabPage::changed() {
     rebuild(true);
@@ -105,10 +89,10 @@ void CTabPage::changed() {
 // ---- selection and the exchange ----
 
 void CTabPage::onSelectionChange(int id) {
-    if (id == kList) selectionChanged();
+    if (id == kList) weekSelected();
 }
 
-void CTabPage::selectionChanged() {
+void CTabPage::weekSelected() {
     const int row = control(kList).selectedRow();
     if (row < 0) return;
     selectedRow_ = row;

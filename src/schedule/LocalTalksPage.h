@@ -12,20 +12,15 @@ namespace orvek {
 // weeks the incoming talk, its speaker and his congregation, and how far the
 // arrangement has come (asked, confirmed, reminded). Every change goes into
 // the weeks table at once; the sheet saves or reloads.
-class CTabPage : public SchedulePage {
+class CTabPage : public WeekListPage {
 public:
     enum class Mark { asked, confirmed, reminder };
     static constexpr int kNoExchange = -1;
 
     explicit CTabPage(CTabSchedule& sheet);
 
-    int selectedRow() const { return selectedRow_; }
-    // The week index of the selected row.
-    int selectedWeek() const { return firstListed_ + selectedRow_; }
     // The week index whose arrangement is being exchanged; kNoExchange when none.
     int swapWeek() const { return swapWeek_; }
-    bool anyUnavailable() const { return markers_.anyUnavailable; }
-    bool anyConflict() const { return markers_.anyConflict; }
 
     // The mark toggles of a click on a mark column, with their cascade:
     // clearing "Kysytty" clears all three, clearing "Vahvistettu" also
@@ -34,9 +29,6 @@ public:
     // The keyboard's step through the marks of a row: the first mark not
     // set is set; with all three set, all are cleared.
     void advanceMarks(int row);
-
-    void refreshFromSheet() override;
-    void showWeekRow(int row) override;
 
 protected:
     void onInit() override;
@@ -47,9 +39,9 @@ protected:
 
 private:
     std::string rowText(int weekIndex);
-    int initialRow() const;
-    void rebuild(bool notify);
-    void selectionChanged();
+    int initialRow() const override;
+    void rebuild(bool notify) override;
+    void weekSelected() override;
     void updateControls();
     // Ends an action that changed the week: rebuild, focus back on the list.
     void changed();
@@ -62,10 +54,6 @@ private:
     void showContacts();
     void showAvailability();
 
-    int selectedRow_ = 0;
-    int firstListed_ = 0;
-    MarkerState markers_;
-    bool lastConflict_ = false;
     int swapWeek_ = kNoExchange;
 };
 

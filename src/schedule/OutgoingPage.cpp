@@ -31,7 +31,7 @@ bool validSlot(int slot) { return slot >= 0 && slot < WeekRecord::kOutSlots; }
 
 } // namespace
 
-CSched::CSched(CTabSchedule& sheet) : SchedulePage(161, sheet) {}
+CSched::CSched(CTabSchedule& sheet) : WeekListPage(161, sheet, kList) {}
 
 bool CSched::editable(int weekIndex) const { return doc_.inWindow(weekIndex); }
 
@@ -87,23 +87,7 @@ void CSched::rebuild(bool notify) {
     noteConflictState(markers_.anyConflict, lastConflict_, notify);
 }
 
-void CSched::onInit() {
-    firstListed_ = doc_.firstShownWeek - 1;
-    selectedRow_ = initialRow();
-    rebuild(true);
-    setFocus(kList);
-}
-
-void CSched::refreshFromSheet() {
-    firstListed_ = doc_.firstShownWeek - 1;
-    rebuild(false);
-}
-
-void CSched::showWeekRow(int row) {
-    if (row < 0 || row >= kWeekRows) return;
-    control(kList).setSelectedRow(row);
-    weekSelected();
-}
+void CSched::onInit() { startList(); }
 
 void CSched::onSelectionChange(int id) {
     if (id == kList) {

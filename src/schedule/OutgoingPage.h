@@ -12,26 +12,18 @@ namespace orvek {
 // 26 weeks the brothers of the own congregation who give talks elsewhere, up
 // to six a week, each with the congregation visited and the talk. Every
 // change goes into the weeks table at once; the sheet saves or reloads.
-class CSched : public SchedulePage {
+class CSched : public WeekListPage {
 public:
     static constexpr int kNoExchange = -1;
 
     explicit CSched(CTabSchedule& sheet);
 
-    int selectedRow() const { return selectedRow_; }
     // The slot of the selected week the slot list points at (0..5; during an
     // exchange it may be the empty slot after the filled ones).
     int selectedSlot() const { return selectedSlot_; }
-    // The week index of the selected row.
-    int selectedWeek() const { return firstListed_ + selectedRow_; }
     // The week index whose slot is being exchanged; kNoExchange when none.
     int swapWeek() const { return swapWeek_; }
     int swapSlot() const { return swapSlot_; }
-    bool anyUnavailable() const { return markers_.anyUnavailable; }
-    bool anyConflict() const { return markers_.anyConflict; }
-
-    void refreshFromSheet() override;
-    void showWeekRow(int row) override;
 
 protected:
     void onInit() override;
@@ -40,9 +32,9 @@ protected:
 
 private:
     std::string rowText(int weekIndex);
-    int initialRow() const;
-    void rebuild(bool notify);
-    void weekSelected();
+    int initialRow() const override;
+    void rebuild(bool notify) override;
+    void weekSelected() override;
     void fillSlots();
     void updateControls();
     bool editable(int weekIndex) const;
@@ -62,11 +54,7 @@ private:
     void showAvailability();
     void showHistory();
 
-    int selectedRow_ = 0;
     int selectedSlot_ = 0;
-    int firstListed_ = 0;
-    MarkerState markers_;
-    bool lastConflict_ = false;
     int swapWeek_ = kNoExchange;
     int swapSlot_ = 0;
 };

@@ -59,6 +59,27 @@ void SchedulePage::fillWeekList(int listId, int firstListed, int selectedRow,
     list.setTopRow(top);
 }
 
+WeekListPage::WeekListPage(int templateId, CTabSchedule& sheet, int listId)
+    : SchedulePage(templateId, sheet), listId_(listId) {}
+
+void WeekListPage::startList() {
+    firstListed_ = doc_.firstShownWeek - 1;
+    selectedRow_ = initialRow();
+    rebuild(true);
+    setFocus(listId_);
+}
+
+void WeekListPage::refreshFromSheet() {
+    firstListed_ = doc_.firstShownWeek - 1;
+    rebuild(false);
+}
+
+void WeekListPage::showWeekRow(int row) {
+    if (row < 0 || row >= kWeekRows) return;
+    control(listId_).setSelectedRow(row);
+    weekSelected();
+}
+
 void SchedulePage::noteConflictState(bool anyConflict, bool& lastConflict, bool notify) {
     if (anyConflict == lastConflict) return;
     lastConflict = anyConflict;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/PropertySheet.h"
+#include "schedule/WeekRows.h"
 
 namespace orvek {
 
@@ -37,6 +38,38 @@ protected:
 
     CTabSchedule& sheet_;
     COvDoc& doc_;
+};
+
+// A page that lists the 26 weeks from firstShownWeek in one list and keeps a
+// selected row: the local talks, duty and outgoing pages.
+class WeekListPage : public SchedulePage {
+public:
+    WeekListPage(int templateId, CTabSchedule& sheet, int listId);
+
+    int selectedRow() const { return selectedRow_; }
+    // The week index of the selected row.
+    int selectedWeek() const { return firstListed_ + selectedRow_; }
+    bool anyUnavailable() const { return markers_.anyUnavailable; }
+    bool anyConflict() const { return markers_.anyConflict; }
+
+    void refreshFromSheet() override;
+    void showWeekRow(int row) override;
+
+protected:
+    // Rebuilds the list (and what goes with it) from firstListed_.
+    virtual void rebuild(bool notify) = 0;
+    // The page's handling of a week the user selected.
+    virtual void weekSelected() = 0;
+    // The row selected when the page opens (firstListed_ is set by then).
+    virtual int initialRow() const { return 0; }
+    // Starts the list at firstShownWeek on the initial row and rebuilds with notification.
+    void startList();
+
+    const int listId_;
+    int firstListed_ = 0;
+    int selectedRow_ = 0;
+    MarkerState markers_;
+    bool lastConflict_ = false;
 };
 
 // The schedule sheet "Ajoitusnäkymä": every page of the week-by-week
