@@ -51,8 +51,11 @@ void layOut(benchmark::State& state, ReportType type) {
     const ReportContext ctx = f.view.context(ReportDevice::Printer);
     int pages = 0;
     std::size_t calls = 0;
+    // One canvas for every round: its record keeps its room, so the rounds
+    // time the report's layout rather than the growth of the test device.
+    RecordingCanvas canvas(600, 600);
     for (auto _ : state) {
-        RecordingCanvas canvas(600, 600);
+        canvas.clear();
         pages = kind->pageCount(ctx, canvas, f.view.params);
         kind->draw(canvas, ctx, f.view.params, -1);
         calls = canvas.calls().size();

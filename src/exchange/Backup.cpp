@@ -147,10 +147,9 @@ std::vector<std::string> backupSetNames() {
 
 std::vector<std::string> mapFileNames(const COvDoc& doc) {
     std::vector<std::string> out;
-    auto& d = const_cast<COvDoc&>(doc);
     for (std::size_t i = 0; i < doc.congregations.size(); ++i) {
         CongregationRecord r;
-        if (!d.readCongregation(i, r)) continue;
+        if (!doc.readCongregation(i, r)) continue;
         std::string n = trimText(r.mapFile);
         if (n.empty() || !isBareFileName(n)) continue;
         if (std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);

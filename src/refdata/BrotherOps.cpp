@@ -158,37 +158,42 @@ bool COvDoc::brotherGivesTalk(std::size_t row, int talkNumber) const {
     return talkNumber == 0 ? brothers[row].talks.any() : brothers[row].talks.has(talkNumber);
 }
 
-std::string COvDoc::brotherNotes(std::size_t row) {
+std::string COvDoc::brotherNotes(std::size_t row) const {
     if (row >= brothers.size() || brothers[row].extensionNumber == 0) return {};
     BrotherExtensionRecord ext;
     if (!readExtension(brothers[row].extensionNumber, brothers[row].brotherNumber, ext)) return {};
     return trimText(ext.notes).empty() ? std::string() : ext.notes;
 }
 
-int COvDoc::brotherAddressLines(int brotherNumber, std::string out[2]) {
-    out[0].clear();
-    out[1].clear();
-    std::size_t row = findBrother(brotherNumber);
-    BrotherRecord r;
-    if (row == kNotFound || !readBrother(row, r)) return 0;
-    int n = 0;
+ContactCard ContactCard::of(const BrotherRecord& r, const BrotherExtensionRecord& ext) {
+    ContactCard c;
     for (const std::string* line : {&r.address1, &r.address2})
-        if (lengthAtLeast(*line, 4)) out[n++] = *line;
-    return n;
+        if (lengthAtLeast(*line, 4)) c.address[c.addressLines++] = *line;
+    for (const std::string* phone : {&r.phone, &ext.phone2, &ext.phone3})
+        if (lengthAtLeast(*phone, 6)) c.contacts[c.phones++] = *phone;
+    if (lengthAtLeast(ext.email, 7)) c.contacts[3] = ext.email;
+    return c;
 }
 
-int COvDoc::brotherContacts(int brotherNumber, std::string out[4]) {
-    for (int i = 0; i < 4; ++i) out[i].clear();
+ContactCard COvDoc::contactCard(int brotherNumber) const {
     std::size_t row = findBrother(brotherNumber);
     BrotherRecord r;
-    if (row == kNotFound || !readBrother(row, r)) return 0;
+    if (row == kNotFound || !readBrother(row, r)) return {};
     BrotherExtensionRecord ext;
     readExtension(r.extensionNumber, r.brotherNumber, ext);
-    int n = 0;
-    for (const std::string* phone : {&r.phone, &ext.phone2, &ext.phone3})
-        if (lengthAtLeast(*phone, 6)) out[n++] = *phone;
-    if (lengthAtLeast(ext.email, 7)) out[3] = ext.email;
-    return n;
+    return ContactCard::of(r, ext);
+}
+
+int COvDoc::brotherAddressLines(int brotherNumber, std::string out[2]) const {
+    const ContactCard c = contactCard(brotherNumber);
+    std::copy(std::begin(c.address), std::end(c.address), out);
+    return c.addressLines;
+}
+
+int COvDoc::brotherContacts(int brotherNumber, std::string out[4]) const {
+    const ContactCard c = contactCard(brotherNumber);
+    std::copy(std::begin(c.contacts), std::end(c.contacts), out);
+    return c.phones;
 }
 
 int COvDoc::nearestOutgoingWeek(int brotherNumber, int weekIndex) const {

@@ -228,13 +228,11 @@ int drawIncomingPhoneList(PageCanvas& canvas, const ReportContext& ctx, int firs
         f.textTop(kRow, lm + dpiX + dpiX / 3, y1, doc.brotherNameByNumber(w.inSpeaker, false));
         f.textTop(kRow, lm + dpiX / 3, y2, talkLabel(doc, w.inTalk));
         if (doc.findBrother(w.inSpeaker) != kNotFound) {
-            std::string contacts[4];
-            int phones = 0;
-            if (canvas.drawing()) phones = const_cast<COvDoc&>(doc).brotherContacts(w.inSpeaker, contacts);
-            for (int k = 0; k < phones; ++k)
-                f.textTop(kRow, lm + dpiX * 15 / 2 - (phones - 1 - k) * dpiX * 6 / 5, y1, contacts[k], true);
+            const ContactCard c = canvas.drawing() ? doc.contactCard(w.inSpeaker) : ContactCard{};
+            for (int k = 0; k < c.phones; ++k)
+                f.textTop(kRow, lm + dpiX * 15 / 2 - (c.phones - 1 - k) * dpiX * 6 / 5, y1, c.contacts[k], true);
             f.textTop(kRow, lm + dpiX * 3 / 2, y2, doc.congregationNameByNumber(w.inSpeakerCongregation, false));
-            f.textTop(kRow, lm + dpiX * 15 / 2, y2, contacts[3], true);
+            f.textTop(kRow, lm + dpiX * 15 / 2, y2, c.contacts[3], true);
         }
         l.cursorY += 2 * L;
     }

@@ -5,6 +5,7 @@
 #include "exchange/CongChoiceDlg.h"
 #include "reports/ReportKinds.h"
 #include "resources/StringTable.h"
+#include "store/ContactBook.h"
 #include "store/Dates.h"
 #include "store/Document.h"
 #include "store/Text.h"
@@ -40,25 +41,6 @@ int catalogueLineHeight(const ReportContext& ctx, const Canvas& c) {
     return std::max({c.dpiY() / 6, roleHeight(ctx, c, FontRole::Text), roleHeight(ctx, c, FontRole::Speaker)});
 }
 
-// The contact texts of a brother: address lines and phones packed, e-mail.
-struct Contacts {
-    std::string address[2];
-    std::string phone[3];
-    std::string email;
-};
-
-Contacts contactsOf(const COvDoc& doc, int brother) {
-    Contacts c;
-    if (!brother) return c;
-    auto& d = const_cast<COvDoc&>(doc); // reads the records, changes nothing
-    d.brotherAddressLines(brother, c.address);
-    std::string packed[4];
-    d.brotherContacts(brother, packed);
-    for (int i = 0; i < 3; ++i) c.phone[i] = packed[i];
-    c.email = packed[3];
-    return c;
-}
-
 // The first page's block of a chosen congregation: its hall, its meeting
 // times this year and next, and its talk coordinator.
 void drawCongregationBlock(ListFlow& f, int congregation) {
@@ -66,7 +48,7 @@ void drawCongregationBlock(ListFlow& f, int congregation) {
     const std::size_t row = doc.findCongregation(congregation);
     if (!row) return;
     CongregationRecord rec;
-    const_cast<COvDoc&>(doc).readCongregation(row - 1, rec);
+    doc.readCongregation(row - 1, rec);
     const PageLayout& l = f.layout();
     // One line more below the title than the list's first heading gets, so
     // that the block does not crowd the title.
@@ -86,13 +68,13 @@ void drawCongregationBlock(ListFlow& f, int congregation) {
             f.text(t, f.x(300), rowY(1 + k), time + " ( " + std::to_string(meetingYearOfWeek(dc, w)) + " )");
     }
     if (const int coordinator = doc.contactOfCongregation(congregation)) {
-        const Contacts c = contactsOf(doc, coordinator);
+        const ContactCard c = doc.contactCard(coordinator);
         f.text(t, f.x(550), rowY(1), doc.brotherNameByNumber(coordinator, false));
         f.text(t, f.x(550), rowY(2), c.address[0]);
         f.text(t, f.x(550), rowY(3), c.address[1]);
-        f.text(t, f.x(550), rowY(4), c.phone[0]);
-        f.text(t, f.x(550), rowY(5), c.phone[1]);
-        f.text(t, f.x(300), rowY(5), c.email);
+        f.text(t, f.x(550), rowY(4), c.contacts[0]);
+        f.text(t, f.x(550), rowY(5), c.contacts[1]);
+        f.text(t, f.x(300), rowY(5), c.contacts[3]);
     }
     f.advance(5 * l.lineHeight);
 }
@@ -140,10 +122,14 @@ int drawSpeakerTalks(PageCanvas& canvas, const ReportContext& ctx, int congregat
         if (circuit) title += " - " + doc.circuitNameByNumber(circuit);
     }
     ListFlow f(canvas, ctx, title, catalogueLineHeight(ctx, canvas));
+    ContactBook book(doc);
     const int lh = f.line();
     const int highest = highestListedTalk(doc);
     TalkSet notGiven;
     notGiven.bits.fill(0xFF);
+    // Every listed number is looked up once, not once per brother giving it.
+    std::vector<std::string> numberTexts(257);
+    for (int t = 1; t <= 256; ++t) numberTexts[t] = numberText(doc, t);
 
     f.newPage();
     if (congregation && !local) drawCongregationBlock(f, congregation);
@@ -151,25 +137,23 @@ int drawSpeakerTalks(PageCanvas& canvas, const ReportContext& ctx, int congregat
     // One entry: its heading line, in the speaker list its contact line,
     // then its talk numbers twenty to a row, continued on the next page
     // when the page is full.
-    auto entry = [&](const std::string& name, int brother, const std::vector<int>& numbers) {
-        Contacts c;
+    auto entry = [&](const std::string& name, int brother, int brotherCongregation, const std::vector<int>& numbers) {
+        ContactCard c;
         std::string beside;
         auto heading = [&] {
             if (f.canvas().drawing() && brother) {
-                c = contactsOf(doc, brother);
-                beside = congregation ? c.email
-                                      : doc.congregationNameByNumber(
-                                            doc.brothers[doc.findBrother(brother)].congregationNumber, false);
+                c = book.card(brother);
+                beside = congregation ? c.contacts[3] : doc.congregationNameByNumber(brotherCongregation, false);
             }
             f.headingBar();
             const int hy = f.headingY();
             f.headingText(FontRole::Speaker, FontRole::Speaker, f.x(0), hy, name);
             f.headingText(FontRole::Text, FontRole::Text, f.x(congregation ? 300 : 250), hy, beside);
-            f.headingText(FontRole::Speaker, FontRole::Speaker, f.x(750), hy, c.phone[0], true);
+            f.headingText(FontRole::Speaker, FontRole::Speaker, f.x(750), hy, c.contacts[0], true);
             if (!local) {
                 f.text(FontRole::Text, f.x(10), f.y(), c.address[0]);
                 f.text(FontRole::Text, f.x(300), f.y(), trimText(c.address[1]));
-                f.text(FontRole::Text, f.x(750), f.y(), c.phone[1], true);
+                f.text(FontRole::Text, f.x(750), f.y(), c.contacts[1], true);
                 f.advance(lh);
             }
             f.advance(lh * 3 / 2);
@@ -188,7 +172,7 @@ int drawSpeakerTalks(PageCanvas& canvas, const ReportContext& ctx, int congregat
                     heading();
                 }
             }
-            f.text(FontRole::Small, f.x(100) + column * f.layout().dpiX / 3, f.y(-lh * 3 / 2), numberText(doc, t));
+            f.text(FontRole::Small, f.x(100) + column * f.layout().dpiX / 3, f.y(-lh * 3 / 2), numberTexts[t]);
             ++column;
         }
         f.advance(lh / 3 + lh);
@@ -205,14 +189,14 @@ int drawSpeakerTalks(PageCanvas& canvas, const ReportContext& ctx, int congregat
         }
         std::string name = doc.brotherName(row, false);
         if (b.ministerialServant()) name += " ( " + str(kMinisterial) + " )";
-        entry(name, b.brotherNumber, numbers);
+        entry(name, b.brotherNumber, b.congregationNumber, numbers);
     }
     if (local) {
         // The talks no local speaker gives; talks without a title do not exist.
         std::vector<int> numbers;
         for (int t = 1; t <= highest; ++t)
             if (notGiven.has(t) && !blankTalk(doc, t)) numbers.push_back(t);
-        if (!numbers.empty()) entry(str(kNotAssigned), 0, numbers);
+        if (!numbers.empty()) entry(str(kNotAssigned), 0, 0, numbers);
     }
     return f.finish();
 }
@@ -272,6 +256,7 @@ int drawTalkSpeakers(PageCanvas& canvas, const ReportContext& ctx) {
 int drawCoordinators(PageCanvas& canvas, const ReportContext& ctx) {
     const COvDoc& doc = ctx.doc;
     ListFlow f(canvas, ctx, str(kCoordinators), catalogueLineHeight(ctx, canvas));
+    ContactBook book(doc);
     const int lh = f.line();
     f.newPage();
     for (std::size_t row = 0; row < doc.congregations.size(); ++row) {
@@ -283,13 +268,13 @@ int drawCoordinators(PageCanvas& canvas, const ReportContext& ctx) {
         const int hy = f.headingY();
         f.headingText(FontRole::Speaker, FontRole::Speaker, f.x(0), hy, name.empty() ? "  -" : name);
         f.headingText(FontRole::Text, FontRole::Text, f.x(250), hy, doc.congregationName(row, false));
-        const Contacts c = f.canvas().drawing() ? contactsOf(doc, coordinator) : Contacts{};
-        f.headingText(FontRole::Text, FontRole::Text, f.x(750), hy, c.phone[0], true);
+        const ContactCard c = f.canvas().drawing() ? book.card(coordinator) : ContactCard{};
+        f.headingText(FontRole::Text, FontRole::Text, f.x(750), hy, c.contacts[0], true);
         f.text(FontRole::Text, f.x(10), f.y(), c.address[0]);
-        f.text(FontRole::Text, f.x(750), f.y(), c.phone[1], true);
+        f.text(FontRole::Text, f.x(750), f.y(), c.contacts[1], true);
         f.text(FontRole::Text, f.x(10), f.y(lh), c.address[1]);
-        f.text(FontRole::Text, f.x(300), f.y(lh), c.email);
-        f.text(FontRole::Text, f.x(750), f.y(lh), c.phone[2], true);
+        f.text(FontRole::Text, f.x(300), f.y(lh), c.contacts[3]);
+        f.text(FontRole::Text, f.x(750), f.y(lh), c.contacts[2], true);
         f.advance(lh * 5 / 2 + lh * 3 / 2);
     }
     return f.finish();

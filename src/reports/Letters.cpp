@@ -38,25 +38,11 @@ std::optional<CongregationRecord> congregationRecord(const COvDoc& doc, int numb
     const std::size_t row = number ? doc.findCongregation(number) : 0;
     if (!row) return std::nullopt;
     CongregationRecord rec;
-    if (!const_cast<COvDoc&>(doc).readCongregation(row - 1, rec)) return std::nullopt;
+    if (!doc.readCongregation(row - 1, rec)) return std::nullopt;
     return rec;
 }
 
-// The address lines (two) and phones and e-mail (four) of a brother.
-struct Contacts {
-    std::string address[2];
-    std::string packed[4];
-    int phones = 0;
-};
-Contacts contactsOf(const COvDoc& doc, int brother) {
-    Contacts c;
-    if (!brother) return c;
-    auto& d = const_cast<COvDoc&>(doc); // reads the records, changes nothing
-    d.brotherAddressLines(brother, c.address);
-    c.phones = d.brotherContacts(brother, c.packed);
-    return c;
-}
-bool anyPhone(const Contacts& c) { return !c.packed[0].empty() || !c.packed[1].empty() || !c.packed[2].empty(); }
+bool anyPhone(const ContactCard& c) { return c.phones > 0; }
 
 void drawMap(PageCanvas& c, const Picture* map, const Rect& r) {
     if (map && c.drawing()) c.drawPicture(*map, r);
@@ -123,10 +109,10 @@ int drawSpeakerReminder(PageCanvas& canvas, const ReportContext& ctx, int weekIn
     t(at(2), row(3), doc.brotherNameByNumber(ownCoordinator, false));
     t(at(41), row(3), doc.brotherNameByNumber(destCoordinator, false));
     if (canvas.drawing()) {
-        const Contacts a = contactsOf(doc, ownCoordinator), b = contactsOf(doc, destCoordinator);
+        const ContactCard a = doc.contactCard(ownCoordinator), b = doc.contactCard(destCoordinator);
         for (int k = 0; k < 3; ++k) {
-            if (anyPhone(a)) t(at(3), row(4 + k), a.packed[k]);
-            if (anyPhone(b)) t(at(42), row(4 + k), b.packed[k]);
+            if (anyPhone(a)) t(at(3), row(4 + k), a.contacts[k]);
+            if (anyPhone(b)) t(at(42), row(4 + k), b.contacts[k]);
         }
     }
     if (!dest) return f.finish();
@@ -150,7 +136,7 @@ int drawSpeakerLetter(PageCanvas& canvas, const ReportContext& ctx, int weekInde
     const std::size_t speakerRow = doc.findBrother(w.inSpeaker);
     if (!ownRec || speakerRow == kNotFound) return 1;
     BrotherRecord speaker;
-    if (!const_cast<COvDoc&>(doc).readBrother(speakerRow, speaker)) return 1;
+    if (!doc.readBrother(speakerRow, speaker)) return 1;
 
     // No page header: the flow only gives the layout and the texts.
     ListFlow f(canvas, ctx, std::string(), canvas.dpiY() / 4);
@@ -165,21 +151,21 @@ int drawSpeakerLetter(PageCanvas& canvas, const ReportContext& ctx, int weekInde
     const bool sender = coordinator && doc.findBrother(coordinator) != kNotFound;
     auto top = [&](int k) { return tm + dpiY / 8 + k * L; };
     if (sender) {
-        const Contacts c = contactsOf(doc, coordinator);
+        const ContactCard c = doc.contactCard(coordinator);
         t(x3, top(1), doc.brotherNameByNumber(coordinator, false));
         t(x3, top(2), c.address[0]);
         t(x3, top(3), c.address[1]);
         if (anyPhone(c)) {
             t(lm + 5 * dpiX, top(1), str(kPhone) + ":");
-            for (int k = 0; k < 3; ++k) t(lm + 6 * dpiX, top(1 + k), c.packed[k]);
-            t(lm + 7 * dpiX, top(4), c.packed[3], true);
+            for (int k = 0; k < 3; ++k) t(lm + 6 * dpiX, top(1 + k), c.contacts[k]);
+            t(lm + 7 * dpiX, top(4), c.contacts[3], true);
         }
     }
     t(x3, top(4), doc.formatDate(doc.today, datestyle::withYear | datestyle::noShift));
 
     // The speaker's address block.
     const int addressY = tm + dpiY + dpiY / 8 + 4 * L;
-    const Contacts sc = contactsOf(doc, w.inSpeaker);
+    const ContactCard sc = doc.contactCard(w.inSpeaker);
     t(lm + dpiX / 2, addressY, doc.brotherNameByNumber(w.inSpeaker, false));
     t(lm + dpiX / 2, addressY + L, sc.address[0]);
     t(lm + dpiX / 2, addressY + 2 * L, sc.address[1]);

@@ -135,14 +135,13 @@ int drawLocalTalksWorkbook(PageCanvas& canvas, const ReportContext& ctx, int fir
             }
             if (w.inSpeakerCongregation) cell(3, doc.congregationNameByNumber(w.inSpeakerCongregation, false));
             const std::size_t row = w.inSpeaker ? doc.findBrother(w.inSpeaker) : kNotFound;
-            COvDoc& data = const_cast<COvDoc&>(doc);
             if (row != kNotFound) {
-                std::string contacts[4];
-                if (data.brotherContacts(w.inSpeaker, contacts) > 0) cell(4, contacts[0]);
+                const ContactCard c = doc.contactCard(w.inSpeaker);
+                if (c.phones > 0) cell(4, c.contacts[0]);
             }
             if (x + 1 < doc.currentWeek) {
                 if (row != kNotFound) {
-                    const std::string notes = data.brotherNotes(row);
+                    const std::string notes = doc.brotherNotes(row);
                     if (!notes.starts_with("!")) cell(5, leftChars(notes, 20));
                 }
             } else if (w.confirmedMark) {

@@ -408,18 +408,18 @@ void COvDoc::reloadWeeksAndEvents() {
 // --------------------------------------------------------- record access
 
 template <class R>
-std::optional<R> COvDoc::readRecordAt(int fileNameId, int position) {
+std::optional<R> COvDoc::readRecordAt(int fileNameId, int position) const {
     if (position <= 0) return std::nullopt;
     auto data = fs_.readAt(filePath(fileNameId), static_cast<std::uint64_t>(position) * R::kSize, R::kSize);
     if (!data || data->size() < R::kSize) return std::nullopt;
     return R::decode(recordAt<R>(*data, 0));
 }
 
-std::optional<BrotherRecord> COvDoc::readBrotherAt(int position) {
+std::optional<BrotherRecord> COvDoc::readBrotherAt(int position) const {
     return readRecordAt<BrotherRecord>(datafile::speakers, position);
 }
 
-int COvDoc::readBrother(std::size_t row, BrotherRecord& out) {
+int COvDoc::readBrother(std::size_t row, BrotherRecord& out) const {
     out = BrotherRecord{};
     if (row >= brothers.size()) return 0;
     const BrotherSummary& s = brothers[row];
@@ -444,11 +444,11 @@ bool COvDoc::writeBrother(int position, const BrotherRecord& r) {
     return true;
 }
 
-std::optional<CongregationRecord> COvDoc::readCongregationAt(int position) {
+std::optional<CongregationRecord> COvDoc::readCongregationAt(int position) const {
     return readRecordAt<CongregationRecord>(datafile::cong, position);
 }
 
-int COvDoc::readCongregation(std::size_t row, CongregationRecord& out) {
+int COvDoc::readCongregation(std::size_t row, CongregationRecord& out) const {
     out = CongregationRecord{};
     if (row >= congregations.size()) return 0;
     const CongregationSummary& s = congregations[row];
@@ -470,7 +470,7 @@ bool COvDoc::writeCongregation(int position, const CongregationRecord& r, bool r
     return true;
 }
 
-int COvDoc::readExtension(int n, int owner, BrotherExtensionRecord& out) {
+int COvDoc::readExtension(int n, int owner, BrotherExtensionRecord& out) const {
     out = BrotherExtensionRecord{};
     if (n <= 0) return 0;
     auto data = fs_.readAt(filePath(datafile::xtend), static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize,

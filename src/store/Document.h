@@ -64,6 +64,18 @@ constexpr std::size_t kSilentCheck = 32211;
 // Returned by findBrother and findTalk when nothing matches.
 constexpr std::size_t kNotFound = 0xFFFF;
 
+// A brother's contacts as lists and letters show them: the address lines
+// that hold something, the phones packed to the front, the e-mail apart.
+struct ContactCard {
+    std::string address[2];
+    int addressLines = 0;
+    std::string contacts[4]; // up to three phones, then the e-mail in [3]
+    int phones = 0;
+
+    static ContactCard of(const BrotherRecord& r, const BrotherExtensionRecord& ext);
+    bool operator==(const ContactCard&) const = default;
+};
+
 // The one document: every table of the data folder in memory, the settings,
 // the week bookkeeping, and the lookups, sorts, checks and saves that every
 // dialog, page and report uses.
@@ -89,14 +101,14 @@ public:
     // ---- Record files ----
     // The brothers-table row's record; returns the record position when the
     // record read carries the row's brotherNumber, else 0.
-    int readBrother(std::size_t row, BrotherRecord& out);
+    int readBrother(std::size_t row, BrotherRecord& out) const;
     // Reads the record at a position directly (no check).
-    std::optional<BrotherRecord> readBrotherAt(int position);
+    std::optional<BrotherRecord> readBrotherAt(int position) const;
     bool writeBrother(int position, const BrotherRecord& r);
-    int readCongregation(std::size_t row, CongregationRecord& out);
-    std::optional<CongregationRecord> readCongregationAt(int position);
+    int readCongregation(std::size_t row, CongregationRecord& out) const;
+    std::optional<CongregationRecord> readCongregationAt(int position) const;
     bool writeCongregation(int position, const CongregationRecord& r, bool reportFailure = true);
-    int readExtension(int n, int owner, BrotherExtensionRecord& out);
+    int readExtension(int n, int owner, BrotherExtensionRecord& out) const;
     int storeExtension(const BrotherExtensionRecord& r);
     int rewriteExtension(int n, const BrotherExtensionRecord& r);
     void freeExtension(int n, int owner);
@@ -239,9 +251,11 @@ public:
     bool moveBrother(std::size_t row, int congregationNumber, bool ask);
     bool moveIncomingTalks(int brotherNumber, int congregationNumber);
     bool brotherGivesTalk(std::size_t row, int talkNumber) const;
-    std::string brotherNotes(std::size_t row);
-    int brotherAddressLines(int brotherNumber, std::string out[2]);
-    int brotherContacts(int brotherNumber, std::string out[4]);
+    std::string brotherNotes(std::size_t row) const;
+    int brotherAddressLines(int brotherNumber, std::string out[2]) const;
+    int brotherContacts(int brotherNumber, std::string out[4]) const;
+    // Both of the above from one read of the brother's records.
+    ContactCard contactCard(int brotherNumber) const;
     int nearestOutgoingWeek(int brotherNumber, int weekIndex) const;
 
     // ---- Talks and topics ----
@@ -304,7 +318,7 @@ public:
     int congRecordsInFile = 0;
     int xtendRecordsInFile = 0;
 
-    FileSystem& fileSystem() { return fs_; }
+    FileSystem& fileSystem() const { return fs_; }
     Host& host() { return *host_; }
     void setHost(Host& h) { host_ = &h; }
 
@@ -348,7 +362,7 @@ private:
     void clearBrotherFromWeeks(int brotherNumber);
     // The record of type R at a position of its file, read on demand.
     template <class R>
-    std::optional<R> readRecordAt(int fileNameId, int position);
+    std::optional<R> readRecordAt(int fileNameId, int position) const;
     // Clears a brother as coordinator, talk coordinator and secretary of one congregation.
     bool clearCongregationRoles(std::size_t congregationRow, int brotherNumber);
 
