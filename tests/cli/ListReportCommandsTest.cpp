@@ -49,6 +49,48 @@ TEST_F(ListReportCli, everyListKindLaysOutItsPages) {
     }
 }
 
+// The letter to this week's visiting speaker and the reminder to the local
+// brother in an outgoing slot of the same week: each one page, addressed to
+// the brother the week names.
+TEST_F(ListReportCli, letterAndReminderAreAddressedToTheWeeksSpeakers) {
+    auto dump = runCli("dump " + data());
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    const auto doc = nlohmann::json::parse(dump.out);
+    const int current = doc["currentWeek"];
+    auto fullName = [&](int number) {
+        for (const auto& b : doc["brothers"])
+            if (b["brotherNumber"] == number)
+                return b["firstName"].get<std::string>() + " " + b["lastName"].get<std::string>();
+        return std::string("?");
+    };
+    // The demo's current week (that of 2026-12-11) has both kinds of visit.
+    nlohmann::json week;
+    for (const auto& w : doc["weeks"])
+        if (w["week"] == current) week = w;
+    ASSERT_FALSE(week.is_null());
+    const int slot = [&] {
+        for (int k = 0; k < 6; ++k)
+            if (week["outSpeaker"][k] != 0) return k;
+        return -1;
+    }();
+    ASSERT_NE(week["inSpeaker"], 0);
+    ASSERT_GE(slot, 0);
+
+    const auto file = *folder / "letter.json";
+    for (const auto& [args, brother] :
+         {std::pair{std::string("letter"), week["inSpeaker"].get<int>()},
+          std::pair{"reminder --slot " + std::to_string(slot + 1), week["outSpeaker"][slot].get<int>()}}) {
+        auto r = runCli("report " + args + " --week 2026-12-11 " + data() + "--layout " + quote(file.string()));
+        ASSERT_EQ(r.exitCode, 0) << args << ": " << r.err;
+        const auto layout = nlohmann::json::parse(test::readText(file));
+        ASSERT_EQ(layout["pages"].size(), 1u) << args;
+        bool named = false;
+        for (const auto& item : layout["pages"][0]["items"])
+            named = named || item["text"].get<std::string>().find(fullName(brother)) != std::string::npos;
+        EXPECT_TRUE(named) << args << " does not name " << fullName(brother);
+    }
+}
+
 TEST_F(ListReportCli, choicesTheReportCannotBeDrawnForAreRefused) {
     const std::string out = "--layout " + quote((*folder / "x.json").string());
     for (const std::string args :
