@@ -259,6 +259,8 @@ bool DemoWriter::writeSettings() {
     doc_.settings.scheduleHospitality = 1;
     doc_.settings.scheduleReaders = 1;
     doc_.settings.printReaders = 1;
+    // Dates as a Finnish coordinator writes them: 13.12.2026.
+    doc_.settings.dayFirstDates = 1;
     return doc_.saveSettings() || fail("the settings file could not be written");
 }
 
