@@ -31,7 +31,7 @@ struct Geometry {
     int titleX = 0, priorityX = 0, dateX = 0, dateHeadingX = 0;
     int headingY = 0;                    // the headings' line below the page origin
     int bodyY = 0;                       // the first row below the page origin
-    int listDrop = 0;                    // the small texts stand this much below the number
+    int listDrop = 0;                    // the small texts stand this much below the number's top
     int rowsPerPage = 0;
 };
 
@@ -49,10 +49,14 @@ Geometry geometryOf(const Canvas& c, const ReportContext& ctx) {
     g.priorityX = g.left + 5 * dpiX + dpiX / 4;
     g.dateHeadingX = g.left + 6 * dpiX + dpiX / 2;
     g.dateX = g.dateHeadingX - dpiY / 10;
-    g.listDrop = dpiY / 40;
-    // A line holds the number's font and the small font below it.
-    const int e = std::max({dpiY / 6, roleHeight(ctx, c, FontRole::Text),
-                            g.listDrop + std::abs(ctx.font(listFont(), c).height)});
+    // The small texts stand a fortieth of an inch below the number's top,
+    // or lower, on the number's baseline, when the text font is large (a
+    // text's ascent is about four fifths of its height).
+    const int textHeight = roleHeight(ctx, c, FontRole::Text);
+    const int listHeight = std::abs(ctx.font(listFont(), c).height);
+    g.listDrop = std::max(dpiY / 40, (textHeight - listHeight) * 4 / 5);
+    // A line holds the number and the small texts beside it.
+    const int e = std::max({dpiY / 6, textHeight, g.listDrop + listHeight});
     g.line = e + e / 10;
     // The headings stand on line 2 and the rows from line 3 on, lower when
     // a large title or heading font needs the room.
@@ -139,7 +143,11 @@ private:
 } // namespace
 
 int drawLocalNeeds(PageCanvas& canvas, const ReportContext& ctx, const WishList& list) {
-    const Geometry g = geometryOf(canvas, ctx);
+    Geometry g = geometryOf(canvas, ctx);
+    // The titles start a third of an inch from the margin, or further when
+    // the text font's three-digit numbers need the room.
+    ctx.selectFont(canvas, FontRole::Text);
+    g.titleX = std::max(g.titleX, g.left + canvas.textExtent("200").width + canvas.dpiX() / 20);
     // The rows without their dates: a row's date is looked up only when it is drawn.
     const std::vector<LocalNeed> rows = localNeedRows(ctx.doc, list, false);
     canvas.setTextAlign(textalign::top | textalign::left);

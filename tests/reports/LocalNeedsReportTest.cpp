@@ -52,6 +52,10 @@ struct LocalNeedsReport : ::testing::Test {
         const RecordingCanvas probe(kDpi, kDpi);
         return r.context(ReportDevice::Printer).font(FontRole::Text, probe);
     }
+    FontSpec smallFont() const {
+        const RecordingCanvas probe(kDpi, kDpi);
+        return r.context(ReportDevice::Printer).font(listFont(), probe);
+    }
     int line() const {
         const int e = std::max(kDpi / 6, std::abs(textFont().height));
         return e + e / 10;
@@ -101,7 +105,7 @@ TEST_F(LocalNeedsReport, listsTheWantedTalksInNumberOrderWithTitlePriorityAndWee
               (Point{left() + 6 * kDpi + kDpi / 2 - kDpi / 10, top() + 4 * L + small}));
     EXPECT_EQ(at("Alhainen"), (Point{left() + 5 * kDpi + kDpi / 4, top() + 5 * L + small}));
     EXPECT_EQ(textsNamed(c, "    -").size(), 2u); // talks 3 and 34 were never planned
-    EXPECT_EQ(textsNamed(c, "Kolmas puhe")[0].font.faceName, listFont().faceName);
+    EXPECT_EQ(textsNamed(c, "Kolmas puhe")[0].font, smallFont());
 }
 
 // 45 talks: 38 on the first page (lines 3..40) and 7 on the second, each
@@ -157,6 +161,16 @@ TEST_F(LocalNeedsReport, aLargeTextFontBreaksPagesByTheirHeight) {
         const auto heading = textsNamed(c, "Prioriteetti")[0];
         EXPECT_GE(heading.rect.top, title.rect.top + std::abs(title.font.height)) << k.title;
         EXPECT_GE(rows.front().second, heading.rect.top + std::abs(heading.font.height));
+        // The first title clears a three-digit number and stands on the
+        // number's baseline (a recording canvas's ascent is 4/5 of the height).
+        const int textHeight = std::abs(textFont().height);
+        const std::vector<Call> texts = c.textCalls();
+        const auto first = std::find_if(texts.begin(), texts.end(),
+                                        [&](const Call& call) { return call.font == smallFont(); });
+        ASSERT_NE(first, texts.end());
+        EXPECT_GE(first->rect.left, left() + 3 * textHeight / 2);
+        EXPECT_NEAR(first->rect.top + std::abs(first->font.height) * 4 / 5, rows.front().second + textHeight * 4 / 5, 1)
+            << k.text;
     }
 }
 
