@@ -16,7 +16,7 @@ DialogTemplate dialog156() {
                  .kind = K::ListBox,
                  .row = 0,
                  .column = 0,
-                 .rowSpan = 5,
+                 .rowSpan = 6,
                  .style = cs::fixedPitch,
                  .width = 36,
                  .height = 14,
@@ -29,9 +29,9 @@ DialogTemplate dialog156() {
                 {.id = 1072, .kind = K::RadioButton, .text = "Korkea", .parent = priority, .row = 0, .radioGroup = 1},
                 {.id = 1073, .kind = K::RadioButton, .text = "Keskitaso", .parent = priority, .row = 1, .radioGroup = 1},
                 {.id = 1074, .kind = K::RadioButton, .text = "Matala", .parent = priority, .row = 2, .radioGroup = 1},
-                {.id = 244, .kind = K::Label, .row = 5, .column = 0, .columnSpan = 2, .style = cs::wrap, .width = 52},
-                {.id = 1, .kind = K::Button, .text = "OK", .row = 6, .column = 0, .style = cs::defaultButton},
-                {.id = 2, .kind = K::Button, .text = "Peruuta", .row = 6, .column = 1},
+                {.id = 1, .kind = K::Button, .text = "OK", .row = 4, .column = 1, .style = cs::defaultButton, .width = 14},
+                {.id = 2, .kind = K::Button, .text = "Peruuta", .row = 5, .column = 1, .width = 14},
+                {.id = 244, .kind = K::Label, .row = 6, .column = 0, .columnSpan = 2, .style = cs::wrap, .width = 52},
             },
     };
 }
