@@ -89,13 +89,26 @@ void CLocalNeeds::onSelectionChange(int id) {
 
 void CLocalNeeds::onCommand(int id) {
     switch (id) {
-    case kHigh: setPriority(1); break;
-    case kMedium: setPriority(2); break;
-    case kLow: setPriority(3); break;
-    case kAdd: addTalks(); break;
-    case kRemove: removeTalk(); break;
-    case kPrint: print(); break;
-    default: Dialog::onCommand(id);
+    case kHigh:
+        setPriority(1);
+        break;
+    case kMedium:
+        setPriority(2);
+        break;
+    case kLow:
+        setPriority(3);
+        break;
+    case kAdd:
+        addTalks();
+        break;
+    case kRemove:
+        removeTalk();
+        break;
+    case kPrint:
+        print();
+        break;
+    default:
+        Dialog::onCommand(id);
     }
 }
 

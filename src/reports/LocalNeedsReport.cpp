@@ -27,11 +27,11 @@ std::string str(int id) { return std::string(stringText(id)); }
 // The geometry of the print in device units of the canvas.
 struct Geometry {
     int top = 0, left = 0;
-    int line = 0;                        // the line height L
+    int line = 0; // the line height L
     int titleX = 0, priorityX = 0, dateX = 0, dateHeadingX = 0;
-    int headingY = 0;                    // the headings' line below the page origin
-    int bodyY = 0;                       // the first row below the page origin
-    int listDrop = 0;                    // the small texts stand this much below the number's top
+    int headingY = 0; // the headings' line below the page origin
+    int bodyY = 0;    // the first row below the page origin
+    int listDrop = 0; // the small texts stand this much below the number's top
     int rowsPerPage = 0;
 };
 
@@ -74,8 +74,10 @@ std::string fitted(const Canvas& c, const std::string& text, int width) {
     std::size_t low = 0, high = charCount(text);
     while (low + 1 < high) { // leftChars(low) + "…" fits, leftChars(high) + "…" does not (or high is all)
         const std::size_t mid = (low + high) / 2;
-        if (c.textExtent(leftChars(text, mid) + kEllipsis).width <= width) low = mid;
-        else high = mid;
+        if (c.textExtent(leftChars(text, mid) + kEllipsis).width <= width)
+            low = mid;
+        else
+            high = mid;
     }
     return trimRight(leftChars(text, low)) + kEllipsis;
 }

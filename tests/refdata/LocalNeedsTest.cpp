@@ -87,7 +87,8 @@ TEST_F(LocalNeeds, prioritiesChangeTheCopyThatOnlyOkStoresAndWrites) {
         bool one, three;
         std::string letter;
     };
-    for (const Case& c : {Case{kHigh, true, false, "T"}, Case{kLow, false, true, "A"}, Case{kMedium, false, false, "K"}}) {
+    for (const Case& c :
+         {Case{kHigh, true, false, "T"}, Case{kLow, false, true, "A"}, Case{kMedium, false, false, "K"}}) {
         for (int closeWith : {IDCANCEL, IDOK}) {
             doc().wishList = saved;
             ASSERT_TRUE(doc().saveWishList());
@@ -192,7 +193,9 @@ TEST_F(LocalNeeds, addingGoesThroughTheTalkPickersSetMode) {
         EXPECT_EQ(p.caption(), "Esitelmät joita tarvitsemme");
         offered = p.set();
         const std::vector<int> talks = p.listedTalks(); // 1..9, 12, 40
-        const auto rowOf = [&](int t) { return static_cast<int>(std::find(talks.begin(), talks.end(), t) - talks.begin()); };
+        const auto rowOf = [&](int t) {
+            return static_cast<int>(std::find(talks.begin(), talks.end(), t) - talks.begin());
+        };
         p.toggleRow(p.listId(), rowOf(7));  // in
         p.toggleRow(p.listId(), rowOf(40)); // out
         p.press(IDOK);

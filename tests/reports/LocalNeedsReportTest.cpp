@@ -80,8 +80,10 @@ TEST_F(LocalNeedsReport, listsTheWantedTalksInNumberOrderWithTitlePriorityAndWee
     EXPECT_EQ(title[0].rect.left, left());
     EXPECT_EQ(title[0].rect.top, top());
     EXPECT_EQ(title[0].font.weight, 700);
-    for (const auto& [text, x] : std::vector<std::pair<std::string, int>>{
-             {"Esitelmä", left()}, {"Prioriteetti", left() + 5 * kDpi + kDpi / 4}, {"pidetty:", left() + 6 * kDpi + kDpi / 2}}) {
+    for (const auto& [text, x] :
+         std::vector<std::pair<std::string, int>>{{"Esitelmä", left()},
+                                                  {"Prioriteetti", left() + 5 * kDpi + kDpi / 4},
+                                                  {"pidetty:", left() + 6 * kDpi + kDpi / 2}}) {
         const auto h = textsNamed(c, text);
         ASSERT_EQ(h.size(), 1u) << text;
         EXPECT_EQ(h[0].rect.left, x) << text;
@@ -165,8 +167,8 @@ TEST_F(LocalNeedsReport, aLargeTextFontBreaksPagesByTheirHeight) {
         // number's baseline (a recording canvas's ascent is 4/5 of the height).
         const int textHeight = std::abs(textFont().height);
         const std::vector<Call> texts = c.textCalls();
-        const auto first = std::find_if(texts.begin(), texts.end(),
-                                        [&](const Call& call) { return call.font == smallFont(); });
+        const auto first =
+            std::find_if(texts.begin(), texts.end(), [&](const Call& call) { return call.font == smallFont(); });
         ASSERT_NE(first, texts.end());
         EXPECT_GE(first->rect.left, left() + 3 * textHeight / 2);
         EXPECT_NEAR(first->rect.top + std::abs(first->font.height) * 4 / 5, rows.front().second + textHeight * 4 / 5, 1)
