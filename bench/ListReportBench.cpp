@@ -100,6 +100,7 @@ ORVEK_LIST_BENCH(LocalTalksWorkbook)
 ORVEK_LIST_BENCH(TalksByYear)
 ORVEK_LIST_BENCH(SpeakerReminder)
 ORVEK_LIST_BENCH(SpeakerLetter)
+ORVEK_LIST_BENCH(LocalNeeds)
 
 } // namespace
 } // namespace orvek

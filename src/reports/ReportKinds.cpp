@@ -3,6 +3,7 @@
 #include "reports/ArrangementLists.h"
 #include "reports/Catalogues.h"
 #include "reports/Letters.h"
+#include "reports/LocalNeedsReport.h"
 #include "reports/ScheduleReport.h"
 #include "reports/WorkingLists.h"
 #include "store/Document.h"
@@ -68,6 +69,9 @@ int reminder(PageCanvas& c, const ReportContext& ctx, const ReportParams& p) {
 int letter(PageCanvas& c, const ReportContext& ctx, const ReportParams& p) {
     return drawSpeakerLetter(c, ctx, p.firstWeek, p.map.get());
 }
+int localNeeds(PageCanvas& c, const ReportContext& ctx, const ReportParams&) {
+    return drawLocalNeeds(c, ctx, ctx.doc.wishList);
+}
 
 constexpr ReportKind kKinds[] = {
     {ReportType::Schedule, "schedule", 32866, schedulePages, scheduleDraw, "aikataulu", WeekRangeMode::Schedule},
@@ -97,6 +101,8 @@ constexpr ReportKind kKinds[] = {
      std::nullopt, askReminderVisit},
     {ReportType::SpeakerLetter, "letter", 32885, listPages<letter>, listDraw<letter>, "kirje", std::nullopt,
      askLetterVisit},
+    {ReportType::LocalNeeds, "local-needs", 32991, listPages<localNeeds>, listDraw<localNeeds>, "paikalliset-tarpeet",
+     std::nullopt},
 };
 
 } // namespace

@@ -30,6 +30,7 @@ enum class ReportType {
     LocalTalksWorkbook,
     LocalSpeakers,
     Coordinators,
+    LocalNeeds,
 };
 
 // The parameters a report's command asked for, kept by the view.

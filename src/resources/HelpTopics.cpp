@@ -100,6 +100,7 @@ constexpr Topic kTopics[] = {
     {32895, "paikalliset-puhujat.html"},            // Näytä: Paikallinen puhujat
     {32896, "yhdysmiehet.html"},                    // Näytä: Yhdysmiehet
     {32990, "tulostus.html#pdf"},                   // Tiedosto: Tallenna PDF-tiedostoksi...
+    {32991, "paikalliset-tarpeet.html#tuloste"},    // Näytä: Paikalliset tarpeet
     {57606, "tulostus.html#tulostimen-asetukset"},  // Tiedosto: printer setup
     {57607, "tulostus.html#tulosta"},               // Tiedosto: Tulosta...
     {57609, "tulostus.html#esikatselu"},            // Tiedosto: Tulostuksen esikatselu

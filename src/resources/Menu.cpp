@@ -61,6 +61,7 @@ const std::vector<MenuTemplate>& mainMenu() {
              {32894, "Paikallisten esitelm&ien luettelot"},
              {32895, "Pai&kallinen puhujat"},
              {32896, "Yhdysmiehet"},
+             {32991, "Paikalliset tar&peet"},
          }},
         {0, "Fonttityyli",
          {

@@ -621,6 +621,7 @@ constexpr StringEntry kStrings[] = {
     {32895, "Näytä oman seurakunnan puhujat ja heidän esitelmänsä\nPaikalliset puhujat"},
     {32896, "Näytä seurakuntien yhdysmiehet ja heidän yhteystietonsa\nYhdysmiehet"},
     {32990, "Tallenna näytettävä raportti PDF-tiedostoksi\nTallenna PDF"},
+    {32991, "Näytä ja tulosta paikalliset tarpeet\nPaikalliset tarpeet"},
 
     // Texts of this program without a historic number.
     {50001, "Oh no!\n\nYou can't do that!\n\nPlease e-mail orvek-tuki@orvek.fi and explain what you were doing."},
@@ -692,6 +693,8 @@ constexpr StringEntry kStrings[] = {
     {50601, "Tallenna PDF-tiedostoksi"},
     {50602, "PDF-tiedostot"},
     {50603, "&Väri..."},
+    {50640, "Esitelmät joita tarvitsemme"},
+    {50641, "Prioriteetti"},
 
     // Prompts of the framework commands (print, exit, help, About).
     // Exchange: export and import files, backup and restore.

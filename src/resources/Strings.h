@@ -217,5 +217,7 @@ constexpr int toWord = 50600;             // "to", before an outgoing speaker's 
 constexpr int savePdfTitle = 50601;       // the PDF file chooser's title
 constexpr int pdfFiles = 50602;           // its filter name
 constexpr int colourButton = 50603;       // the font dialog's colour button
+constexpr int localNeedsCaption = 50640;  // "Esitelmät joita tarvitsemme"
+constexpr int priorityHeading = 50641;    // "Prioriteetti"
 
 } // namespace orvek::sid

@@ -48,6 +48,7 @@ constexpr int readerList = 32893;
 constexpr int workbook = 32894;
 constexpr int localSpeakers = 32895;
 constexpr int coordinators = 32896;
+constexpr int localNeedsReport = 32991; // the local needs as a report
 // Font style
 constexpr int fontTitle = 32868;
 constexpr int fontDate = 32867;

@@ -10,6 +10,7 @@
 #include "refdata/CongEdit.h"
 #include "refdata/CongFinder.h"
 #include "refdata/CongList.h"
+#include "refdata/LocalNeeds.h"
 #include "refdata/Contacts.h"
 #include "refdata/LocalRoles.h"
 #include "refdata/MapDlg.h"
@@ -18,6 +19,7 @@
 #include "refdata/TalkList.h"
 #include "refdata/TopicList.h"
 #include "refdata/UnavailableWeeks.h"
+#include "reports/ReportFonts.h"
 #include "schedule/EventDlg.h"
 #include "schedule/LocalTalksPage.h"
 #include "schedule/ScheduleSheet.h"
@@ -74,6 +76,12 @@ const std::vector<DialogCatalogEntry>& dialogCatalog() {
         entryWith<CTabSchedule>(1082, "CTabSchedule", 1, CTabSchedule::CommandSender{}),
         entryWith<CUnavailableWeeks>(154, "CUnavailableWeeks", 0, false, false),
         entryWith<CContacts>(172, "CContacts", 0, 0),
+        {156, "CLocalNeeds",
+         [](COvDoc& doc, Host&, const std::function<void(Dialog&)>& use) {
+             const ReportFonts fonts;
+             CLocalNeeds d(doc, fonts);
+             use(d);
+         }},
         entryWith<CCongChoice>(181, "CCongChoice", static_cast<int>(CCongChoice::kExport)),
         {182, "CImportDlg",
          [](COvDoc& doc, Host&, const std::function<void(Dialog&)>& use) {

@@ -4,6 +4,7 @@
 #include "refdata/BrotherList.h"
 #include "refdata/CircuitList.h"
 #include "refdata/CongList.h"
+#include "refdata/LocalNeeds.h"
 #include "refdata/OwnCong.h"
 #include "refdata/TalkList.h"
 #include "refdata/UnavailableWeeks.h"
@@ -51,6 +52,11 @@ void MainFrame::routeReferenceData() {
             doc_.saveUnavailability();
         }
         refreshViews();
+    });
+    // The local needs print with the report fonts of the view.
+    route(cmd::localNeeds, [this] {
+        CLocalNeeds dlg(doc_, view_->fonts, view_->screenDpiX, view_->screenDpiY);
+        if (host_.runDialog(dlg) == IDOK) refreshViews();
     });
     route(cmd::circuits, [this] {
         CCircuitList d(doc_, false, 0);

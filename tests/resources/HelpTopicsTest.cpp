@@ -127,6 +127,7 @@ const std::vector<int>& menuCommands() {
         32894,
         32895,
         32896,
+        32991,
         // Fonttityyli
         32868,
         32867,

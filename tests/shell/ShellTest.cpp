@@ -173,13 +173,16 @@ TEST_F(Shell, theAvailabilityCommandGoesFromBrotherToBrotherUntilCancelled) {
 }
 
 TEST_F(Shell, commandsWithoutAFunctionAreDisabledNotIgnored) {
-    EXPECT_FALSE(frame->isEnabled(cmd::localNeeds));
+    constexpr int kNoSuchCommand = 32999;
+    EXPECT_FALSE(frame->isEnabled(kNoSuchCommand));
     EXPECT_TRUE(frame->isEnabled(cmd::settings));
     EXPECT_TRUE(frame->isEnabled(cmd::about));
     EXPECT_FALSE(frame->isEnabled(cmd::mainMenu)); // no report is shown
-    // The panel's button of an unavailable command is disabled, and a
-    // pop-up button with an available item is enabled.
-    EXPECT_FALSE(panel().control(123).enabled());
+    // The panel's button of an unavailable command is disabled (the own
+    // congregation wants two congregations), and a pop-up button with an
+    // available item is enabled.
+    EXPECT_FALSE(frame->isEnabled(cmd::ownCongregation));
+    EXPECT_FALSE(panel().control(121).enabled());
     EXPECT_TRUE(panel().control(128).enabled());
 }
 

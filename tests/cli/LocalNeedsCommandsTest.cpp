@@ -1,0 +1,83 @@
+// `orvek-cli report local-needs` on a demo folder: the layout lists the
+// wanted talks of the folder's wish list in number order under the
+// header, the PDF is written, and options the report does not take are
+// refused with exit 2.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/RunCli.h"
+#include "support/TestSupport.h"
+
+namespace orvek {
+namespace {
+
+using test::quote;
+using test::runCli;
+using test::TempDir;
+
+struct LocalNeedsCli : ::testing::Test {
+    static void SetUpTestSuite() {
+        dir = new TempDir("orvek-cli-local-needs");
+        ASSERT_EQ(runCli("demo " + quote((*dir / "data").string()) + " --today 2026-12-11").exitCode, 0);
+    }
+    static void TearDownTestSuite() {
+        delete dir;
+        dir = nullptr;
+    }
+    static std::string options() { return "--data " + quote((*dir / "data").string()) + " --today 2026-12-11 "; }
+    static TempDir* dir;
+    const std::filesystem::path folder = dir->path();
+};
+TempDir* LocalNeedsCli::dir = nullptr;
+
+TEST_F(LocalNeedsCli, theLayoutListsTheWantedTalksInNumberOrder) {
+    const auto dump = runCli("dump " + options());
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    std::vector<std::string> wanted;
+    const auto document = nlohmann::json::parse(dump.out);
+    for (int t : document["wishList"]["wanted"])
+        if (t <= 200) wanted.push_back(std::to_string(t));
+    ASSERT_FALSE(wanted.empty());
+
+    const auto file = folder / "local-needs.json";
+    const auto r = runCli("report local-needs " + options() + "--layout " + quote(file.string()));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto out = nlohmann::json::parse(r.out);
+    EXPECT_EQ(out["report"], "local-needs");
+    const auto layout = nlohmann::json::parse(test::readText(file));
+    ASSERT_EQ(out["pages"], layout["pages"].size());
+    std::vector<std::string> numbers;
+    double lastY = 0;
+    bool header = false;
+    for (const auto& item : layout["pages"][0]["items"]) {
+        const std::string font = item["font"];
+        if (item["text"] == "Esitelmät joita tarvitsemme" && font == "TitleFont") header = true;
+        if (font != "TextFont") continue;
+        numbers.push_back(item["text"]);
+        EXPECT_GT(item["y"].get<double>(), lastY);
+        EXPECT_LE(item["y"].get<double>(), 10.0);
+        lastY = item["y"].get<double>();
+    }
+    EXPECT_TRUE(header);
+    EXPECT_EQ(numbers, wanted);
+
+    const auto pdf = folder / "local-needs.pdf";
+    const auto p = runCli("report local-needs " + options() + "--pdf " + quote(pdf.string()));
+    ASSERT_EQ(p.exitCode, 0) << p.err;
+    EXPECT_EQ(nlohmann::json::parse(p.out)["pages"], 1);
+    EXPECT_EQ(test::readText(pdf).substr(0, 5), "%PDF-");
+}
+
+TEST_F(LocalNeedsCli, optionsTheReportDoesNotTakeAreRefused) {
+    const std::string out = "--layout " + quote((folder / "x.json").string());
+    for (const std::string args : {"--weeks 4", "--congregation 2", "--brother 3", "--week 2026-12-19"}) {
+        const auto r = runCli("report local-needs " + args + " " + options() + out);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_FALSE(r.err.empty()) << args;
+    }
+}
+
+} // namespace
+} // namespace orvek
