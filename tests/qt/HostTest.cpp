@@ -65,7 +65,7 @@ TEST(QtHostMessageBox, buttonsDefaultAndResult) {
             for (QAbstractButton* b : box->buttons())
                 if (b->text() == c.texts[c.click]) b->click();
         });
-        const int result = host.messageBox({"Poistetaanko?", "", c.buttons, Icon::Question, c.defaultButton});
+        const int result = host.messageBox({"Poistetaanko?", "", c.buttons, Icon::Question, c.defaultButton, {}});
         EXPECT_EQ(result, c.result);
         texts.sort();
         QStringList expected = c.texts;
@@ -85,7 +85,7 @@ TEST(QtHostMessageBox, escapeAnswersCancelOrNo) {
             title = box->windowTitle();
             box->escapeButton()->click();
         });
-        EXPECT_EQ(host.messageBox({"?", "Oma otsikko", buttons, Icon::Warning, 0}), expected);
+        EXPECT_EQ(host.messageBox({"?", "Oma otsikko", buttons, Icon::Warning, 0, {}}), expected);
         EXPECT_EQ(title, QStringLiteral("Oma otsikko"));
     }
 }
