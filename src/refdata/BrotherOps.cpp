@@ -17,7 +17,7 @@ bool lengthAtLeast(const std::string& s, std::size_t n) { return charCount(trimT
 
 int COvDoc::addBrother(BrotherRecord& r, BrotherExtensionRecord& ext) {
     if (!roomFor(brothers.size(), brothersCapacity)) return 0;
-    SaveOperation operation(*this, {datafile::speakers});
+    SaveOperation operation(*this, {datafile::speakers, datafile::xtend});
     int slot = brothers.empty() ? 1 : firstFreeSlot(brothers, speakersRecordsInFile);
     r.brotherNumber = static_cast<std::uint16_t>(slot);
     r.extensionNumber = 0;
@@ -31,7 +31,7 @@ int COvDoc::addBrother(BrotherRecord& r, BrotherExtensionRecord& ext) {
 }
 
 bool COvDoc::replaceBrother(std::size_t row, BrotherRecord& r, BrotherExtensionRecord& ext) {
-    SaveOperation operation(*this, {datafile::speakers});
+    SaveOperation operation(*this, {datafile::speakers, datafile::xtend});
     BrotherRecord existing;
     int slot = readBrother(row, existing);
     if (slot == 0) return addBrother(r, ext) != 0;
@@ -56,7 +56,7 @@ bool COvDoc::replaceBrother(std::size_t row, BrotherRecord& r, BrotherExtensionR
 
 bool COvDoc::storeBrother(std::size_t row, int slot, BrotherRecord& r, BrotherExtensionRecord& ext) {
     if (row >= brothers.size()) return false;
-    SaveOperation operation(*this, {datafile::speakers});
+    SaveOperation operation(*this, {datafile::speakers, datafile::xtend});
     ext.ownerBrotherNumber = r.brotherNumber;
     if (r.extensionNumber != 0) {
         if (ext.hasText()) {
