@@ -4,14 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-
-#include <unistd.h>
 
 #include "platform/Clock.h"
 #include "platform/TestHost.h"
@@ -20,6 +17,7 @@
 #include "store/Ini.h"
 #include "store/Text.h"
 #include "support/DocFixture.h"
+#include "support/TestSupport.h"
 
 namespace orvek {
 namespace {
@@ -313,15 +311,12 @@ TEST(ChangedOnDisk, otherWritesOfTheSettingsFileAreTheProgramsOwn) {
 // The real file system: another program's write (same size, later time) is
 // seen, and the document's own writes are not.
 TEST(ChangedOnDisk, theLocalFileSystemStampsSizeAndTime) {
-    static std::atomic<int> counter{0};
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("orvek-changed-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(dir);
+    test::TempDir dir("orvek-changed");
     LocalFileSystem files;
     FixedClock clock{{2026, 12, 11}};
     TestHost host;
     {
-        COvDoc doc(files, clock, host, dir);
+        COvDoc doc(files, clock, host, dir.path());
         doc.startUp();
         doc.addCircuit({"Kierros", 1});
         ASSERT_TRUE(doc.saveCircuits());
@@ -345,7 +340,6 @@ TEST(ChangedOnDisk, theLocalFileSystemStampsSizeAndTime) {
         EXPECT_EQ(files.readFile(p)->at(0), 'X');
     }
     EXPECT_FALSE(files.fileStamp(dir / "puuttuu.dat"));
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace
