@@ -215,7 +215,9 @@ ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const Imp
     doc.buildLocalBrothers();
     doc.saveUnavailability();
     ++doc.dataChanged;
-    result.done = true;
+    // A write refused because its file changed on disk leaves the import
+    // unsaved, as the user chose; it is not reported as done.
+    result.done = !operation.refused();
     return result;
 }
 

@@ -121,7 +121,7 @@ bool COvDoc::changedOnDisk(int fileNameId) {
 }
 
 COvDoc::SaveOperation::SaveOperation(COvDoc& doc, std::initializer_list<int> fileNameIds) : doc_(doc) {
-    ++doc_.operations_;
+    if (doc_.operations_++ == 0) doc_.operationRefused_ = false;
     if (doc_.reloadPending_ || doc_.operationCancelled_) return;
     std::vector<int> changed;
     for (int id : fileNameIds)
@@ -141,6 +141,7 @@ void COvDoc::endOperation() {
 
 bool COvDoc::mayWrite(int fileNameId) {
     const bool ok = decideWrite(fileNameId);
+    if (!ok) operationRefused_ = true;
     if (operations_ == 0) endOperation();
     return ok;
 }

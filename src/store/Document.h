@@ -114,6 +114,9 @@ public:
         ~SaveOperation();
         SaveOperation(const SaveOperation&) = delete;
         SaveOperation& operator=(const SaveOperation&) = delete;
+        // Whether a write of the operation was refused so far (the file
+        // changed on disk and the user did not choose to overwrite it).
+        bool refused() const { return doc_.operationRefused_; }
 
     private:
         COvDoc& doc_;
@@ -427,6 +430,7 @@ private:
     std::map<int, std::optional<FileStamp>> stamps_;
     int operations_ = 0;            // open SaveOperations
     bool operationCancelled_ = false; // Cancel was chosen in this operation
+    bool operationRefused_ = false;   // a write of this operation was refused
     bool reloadPending_ = false;
     bool reloadAnnounced_ = false;  // the refusal was explained in this operation
 };
