@@ -33,7 +33,7 @@ using namespace orvek;
 namespace {
 
 void refuse(QtHost& host, int textId, const std::filesystem::path& folder) {
-    host.messageBox({substitute(stringText(textId), pathToUtf8(folder)), {}, Buttons::Ok, Icon::Error, IDOK});
+    host.messageBox({substitute(stringText(textId), pathToUtf8(folder)), {}, Buttons::Ok, Icon::Error, IDOK, {}});
 }
 
 } // namespace

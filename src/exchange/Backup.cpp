@@ -348,9 +348,7 @@ bool writeBackupSettings(COvDoc& doc, const BackupSettings& s) {
     ini.set(section, name(sid::keyBackupFolder), pathToUtf8(s.folder));
     ini.setInt(section, name(sid::keyRemovable), s.removable ? 1 : 0);
     if (!s.root.empty()) ini.set(section, name(sid::keyRemovableRoot), pathToUtf8(s.root));
-    if (writeIni(doc.fileSystem(), doc.iniPath(), ini)) return true;
-    doc.reportWriteFailure(doc.iniPath());
-    return false;
+    return doc.writeSettingsFile(ini);
 }
 
 } // namespace orvek

@@ -128,6 +128,9 @@ ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const Imp
     int existingRow = doc.checkCongregationName(name, true, kSilentCheck);
     if (!roomForImport(doc, file, request, existingRow > 0)) return result;
 
+    // One save operation: a file changed on disk is asked about once.
+    COvDoc::SaveOperation operation(doc, {datafile::cong, datafile::speakers});
+
     // 1. The congregation: added when missing, then its record refreshed.
     int c = 0;
     if (existingRow > 0) {
@@ -212,7 +215,9 @@ ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const Imp
     doc.buildLocalBrothers();
     doc.saveUnavailability();
     ++doc.dataChanged;
-    result.done = true;
+    // A write refused because its file changed on disk leaves the import
+    // unsaved, as the user chose; it is not reported as done.
+    result.done = !operation.refused();
     return result;
 }
 

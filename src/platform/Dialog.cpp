@@ -192,7 +192,7 @@ void Dialog::close() { onClose(); }
 // ---- shorthands ----
 
 int Dialog::showMessage(const std::string& text, Buttons buttons, int defaultButton, Icon icon) {
-    return host().messageBox({text, {}, buttons, icon, defaultButton});
+    return host().messageBox({text, {}, buttons, icon, defaultButton, {}});
 }
 
 int Dialog::runChild(Dialog& child) { return host().runDialog(child); }

@@ -64,6 +64,15 @@ std::optional<std::uint64_t> LocalFileSystem::fileSize(const fs::path& p) {
     return s;
 }
 
+std::optional<FileStamp> LocalFileSystem::fileStamp(const fs::path& p) {
+    std::error_code ec;
+    auto size = fs::file_size(p, ec);
+    if (ec) return std::nullopt;
+    auto time = fs::last_write_time(p, ec);
+    if (ec) return std::nullopt;
+    return FileStamp{size, static_cast<std::int64_t>(time.time_since_epoch().count())};
+}
+
 bool LocalFileSystem::exists(const fs::path& p) {
     std::error_code ec;
     return fs::exists(p, ec);

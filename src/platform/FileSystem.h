@@ -19,6 +19,15 @@ enum class WriteError { None, Open, Write, Flush, Sync, Rename };
 // as what it points to.
 enum class EntryKind { File, Folder, Link, Other };
 
+// What tells one version of a file from another: its size and the time it was
+// last modified (in the file system's own units; only compared for equality).
+// A file another program or a synchronisation tool rewrote has a new stamp.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 struct FolderEntry {
     std::string name; // UTF-8, the bare name
     EntryKind kind = EntryKind::Other;
@@ -39,6 +48,8 @@ public:
     // The size in bytes, or nullopt when the file does not exist.
     virtual std::optional<std::uint64_t> fileSize(const std::filesystem::path& p) = 0;
     virtual bool exists(const std::filesystem::path& p) = 0;
+    // The size and modification time, or nullopt when the file does not exist.
+    virtual std::optional<FileStamp> fileStamp(const std::filesystem::path& p) = 0;
 
     // Replaces the whole file: a temporary file in the same folder is written,
     // flushed and synced, then renamed over the old one.
@@ -73,6 +84,7 @@ public:
     std::optional<Bytes> readAt(const std::filesystem::path& p, std::uint64_t offset, std::size_t length) override;
     std::optional<std::uint64_t> fileSize(const std::filesystem::path& p) override;
     bool exists(const std::filesystem::path& p) override;
+    std::optional<FileStamp> fileStamp(const std::filesystem::path& p) override;
     WriteError writeFileAtomic(const std::filesystem::path& p, std::span<const std::uint8_t> data) override;
     WriteError writeAt(const std::filesystem::path& p, std::uint64_t offset, std::span<const std::uint8_t> data) override;
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override;

@@ -32,12 +32,16 @@ std::shared_ptr<Picture> Host::decodePicture(const std::vector<std::uint8_t>&) {
 bool Host::hasDefaultPrinter() { return false; }
 std::unique_ptr<PrintJob> Host::beginPrint(const std::string&, bool) { return nullptr; }
 
+int Host::askFileChanged(const MessageBoxSpec& question, const std::vector<std::string>&) {
+    return messageBox(question);
+}
+
 void Host::showMessage(const std::string& text, Icon icon, const std::string& caption) {
-    messageBox({text, caption, Buttons::Ok, icon, IDOK});
+    messageBox({text, caption, Buttons::Ok, icon, IDOK, {}});
 }
 
 bool Host::askYesNo(const std::string& text, bool defaultYes, const std::string& caption) {
-    return messageBox({text, caption, Buttons::YesNo, Icon::Question, defaultYes ? IDYES : IDNO}) == IDYES;
+    return messageBox({text, caption, Buttons::YesNo, Icon::Question, defaultYes ? IDYES : IDNO, {}}) == IDYES;
 }
 
 } // namespace orvek

@@ -19,7 +19,7 @@ constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
-enum class Buttons { Ok, OkCancel, YesNo };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Icon { None, Information, Warning, Error, Question };
 
 struct MessageBoxSpec {
@@ -28,6 +28,9 @@ struct MessageBoxSpec {
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
     int defaultButton = 0; // IDOK, IDCANCEL, IDYES or IDNO; 0 = the first button
+    // Captions of the buttons, in their order, for a question whose answers
+    // are not the standard words; empty: the standard captions.
+    std::vector<std::string> buttonTexts;
 };
 
 struct MenuItem {
@@ -96,6 +99,14 @@ public:
     // nullptr when there is no printer or the user cancelled.
     virtual bool hasDefaultPrinter();
     virtual std::unique_ptr<PrintJob> beginPrint(const std::string& documentName, bool askUser);
+
+    // A data file changed on disk since the document read it (another
+    // program or a synchronisation tool wrote it). `question` names the files
+    // and has the buttons Yes (reload from disk), No (keep mine and
+    // overwrite) and Cancel; `files` are their names. Returns IDYES, IDNO or
+    // IDCANCEL. A host with a user asks `question`; a host without one
+    // answers for itself.
+    virtual int askFileChanged(const MessageBoxSpec& question, const std::vector<std::string>& files);
 
     // Convenience forms.
     void showMessage(const std::string& text, Icon icon = Icon::None, const std::string& caption = {});

@@ -17,6 +17,7 @@ bool lengthAtLeast(const std::string& s, std::size_t n) { return charCount(trimT
 
 int COvDoc::addBrother(BrotherRecord& r, BrotherExtensionRecord& ext) {
     if (!roomFor(brothers.size(), brothersCapacity)) return 0;
+    SaveOperation operation(*this, {datafile::speakers, datafile::xtend});
     int slot = brothers.empty() ? 1 : firstFreeSlot(brothers, speakersRecordsInFile);
     r.brotherNumber = static_cast<std::uint16_t>(slot);
     r.extensionNumber = 0;
@@ -30,6 +31,7 @@ int COvDoc::addBrother(BrotherRecord& r, BrotherExtensionRecord& ext) {
 }
 
 bool COvDoc::replaceBrother(std::size_t row, BrotherRecord& r, BrotherExtensionRecord& ext) {
+    SaveOperation operation(*this, {datafile::speakers, datafile::xtend});
     BrotherRecord existing;
     int slot = readBrother(row, existing);
     if (slot == 0) return addBrother(r, ext) != 0;
@@ -54,6 +56,7 @@ bool COvDoc::replaceBrother(std::size_t row, BrotherRecord& r, BrotherExtensionR
 
 bool COvDoc::storeBrother(std::size_t row, int slot, BrotherRecord& r, BrotherExtensionRecord& ext) {
     if (row >= brothers.size()) return false;
+    SaveOperation operation(*this, {datafile::speakers, datafile::xtend});
     ext.ownerBrotherNumber = r.brotherNumber;
     if (r.extensionNumber != 0) {
         if (ext.hasText()) {
@@ -103,6 +106,7 @@ bool COvDoc::deleteBrother(std::size_t row, BrotherRecord& buffer) {
     if (row >= brothers.size()) return false;
     const int number = brothers[row].brotherNumber;
     const int slot = brothers[row].recordPosition;
+    SaveOperation operation(*this, {datafile::history, datafile::speakers});
     bool ok = true;
     // He holds no role in any congregation any more.
     for (std::size_t c = 0; c < congregations.size(); ++c) ok = clearCongregationRoles(c, number) && ok;
@@ -142,6 +146,7 @@ bool COvDoc::moveBrother(std::size_t row, int congregationNumber, bool ask) {
                                       congregationNameByNumber(old, false));
         if (!host().askYesNo(text, false)) return false;
     }
+    SaveOperation operation(*this, {datafile::speakers, datafile::history});
     bool ok = true;
     if (std::size_t c = findCongregation(old)) ok = clearCongregationRoles(c - 1, number);
     BrotherRecord rec;

@@ -42,6 +42,7 @@ bool COvDoc::deleteCongregation(std::size_t row, CongregationRecord& buffer) {
     if (row >= congregations.size()) return false;
     const int number = congregations[row].congregationNumber;
     const int slot = congregations[row].recordPosition;
+    SaveOperation operation(*this, {datafile::history, datafile::cong});
     bool ok = true;
     // Brothers of the congregation are left without one.
     for (std::size_t b = 0; b < brothers.size(); ++b) {

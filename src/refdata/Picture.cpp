@@ -17,7 +17,7 @@ FileSystem& machineFiles() {
 }
 
 void pictureError(Host& host, const std::string& text) {
-    host.messageBox({text, std::string(stringText(sid::pictureErrorCaption)), Buttons::Ok, Icon::Error, IDOK});
+    host.messageBox({text, std::string(stringText(sid::pictureErrorCaption)), Buttons::Ok, Icon::Error, IDOK, {}});
 }
 } // namespace
 

@@ -76,6 +76,8 @@ void CTopicList::commitTyping() {
         setFocus(kName);
         return;
     }
+    // talk.dat (when a topic goes) and topic.dat are one save.
+    COvDoc::SaveOperation operation(doc_, {datafile::topic});
     if (editing_ == kNewEntry) {
         if (!name.empty()) {
             TopicRecord r;

@@ -151,10 +151,7 @@ bool saveFontRoles(COvDoc& doc, ReportFonts& fonts) {
     fonts.save(ini, doc.languageTag);
     const std::string after = ini.serialize();
     if (after == before) return true;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(after.data());
-    if (doc.fileSystem().writeFileAtomic(doc.iniPath(), std::span(data, after.size())) == WriteError::None) return true;
-    doc.reportWriteFailure(doc.iniPath());
-    return false;
+    return doc.writeSettingsFile(ini);
 }
 
 namespace {

@@ -715,6 +715,13 @@ constexpr StringEntry kStrings[] = {
     {50718, "Siirrettävä asema (valitse Näytä)"},
     {50719, "Asema"},
     {50720, "Valitse ensin siirrettävä asema tai kansion juuri painikkeella Näytä."},
+    {50850, "Tiedosto on muuttunut levyllä"},
+    {50851, "Tiedostoa %1 on muutettu levyllä sen jälkeen, kun Orvek luki sen. Sen on voinut kirjoittaa toinen ohjelma tai synkronointipalvelu (esimerkiksi OneDrive, Dropbox tai Nextcloud)."},
+    {50852, "Tiedostoja %1 on muutettu levyllä sen jälkeen, kun Orvek luki ne. Ne on voinut kirjoittaa toinen ohjelma tai synkronointipalvelu (esimerkiksi OneDrive, Dropbox tai Nextcloud)."},
+    {50853, "Lataa levyltä: tallentamattomat muutoksesi hylätään, ja tiedot luetaan levyltä uudelleen, kun suljet ikkunan.\nKorvaa omillani: levyllä oleva versio korvataan sinun tiedoillasi.\nPeruuta: mitään ei tallenneta, ja muutoksesi jäävät ohjelmaan."},
+    {50854, "&Lataa levyltä"},
+    {50855, "&Korvaa omillani"},
+    {50856, "Muutoksia ei tallennettu, koska tiedot luetaan levyltä uudelleen, kun suljet tämän ikkunan."},
 
     {57606, "Valitse tulostin ja sen asetukset\nTulostimen asetukset"},
     {57607, "Tulosta näytettävä raportti\nTulosta"},

@@ -207,6 +207,14 @@ constexpr int removableRoot = 50717;        // %1 = the drive or folder root
 constexpr int removableRootUnset = 50718;
 constexpr int keyRemovableRoot = 50719;     // settings key of the drive root
 constexpr int backupNoRoot = 50720;
+// The question about a data file changed on disk since it was read.
+constexpr int fileChangedCaption = 50850;
+constexpr int fileChangedOne = 50851;       // %1 = the file
+constexpr int fileChangedMany = 50852;      // %1 = the files, separated by commas
+constexpr int fileChangedChoices = 50853;   // what each answer does
+constexpr int reloadFromDiskButton = 50854;
+constexpr int keepMineButton = 50855;
+constexpr int reloadPendingNotSaved = 50856; // a write refused while a reload waits
 constexpr int backupSection = 1228;         // "Varmista"
 constexpr int keyBackupFolder = 1229;       // "Polku"
 constexpr int keyRemovable = 1230;          // "Levyke"

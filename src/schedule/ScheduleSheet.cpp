@@ -149,6 +149,7 @@ void CTabSchedule::showWeekRow(SheetPage page, int row) {
 // then stays open so that nothing typed is lost and the user may try again.
 bool CTabSchedule::store() {
     for (PropertyPage* p : shownPages()) p->onApply();
+    COvDoc::SaveOperation operation(doc_, {datafile::history, datafile::special});
     const bool weeks = doc_.saveWeeks();
     const bool events = doc_.saveSpecialEvents();
     return weeks && events;
@@ -158,14 +159,14 @@ void CTabSchedule::onCommand(int id) {
     switch (id) {
     case IDOK:
         if (store()) endDialog(IDOK);
+        else if (doc_.reloadPending()) cancel();
         break;
     case kApply:
         if (store()) setModified(false);
+        else if (doc_.reloadPending()) cancel();
         break;
     case IDCANCEL:
-        // Whatever pages were shown, the stored weeks and special events come back.
-        doc_.reloadWeeksAndEvents();
-        endDialog(IDCANCEL);
+        cancel();
         break;
     case kEditButton:
         editPopup();
@@ -173,6 +174,13 @@ void CTabSchedule::onCommand(int id) {
     default:
         break;
     }
+}
+
+// Cancel, and a save the user turned into a reload from disk: whatever pages
+// were shown, the stored weeks and special events come back.
+void CTabSchedule::cancel() {
+    doc_.reloadWeeksAndEvents();
+    endDialog(IDCANCEL);
 }
 
 void CTabSchedule::onClose() { showMessage(std::string(stringText(sid::chooseOkOrCancel))); }

@@ -115,6 +115,7 @@ protected:
 
 private:
     bool store();
+    void cancel();
     void editPopup();
 
     COvDoc& doc_;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "reports/ReportFonts.h"
 #include "resources/StringTable.h"
 #include "resources/Strings.h"
 #include "shell/AboutDlg.h"
@@ -72,6 +73,13 @@ bool MainFrame::isEnabled(int command) const {
 void MainFrame::execute(int command) {
     if (!isEnabled(command)) return;
     routes_.at(command).run();
+    // A save during the command found a file changed on disk and the user
+    // chose to read it again: now that the command's windows are closed,
+    // every file is read and the views show what is on disk.
+    if (doc_.reloadIfPending()) {
+        loadFontRoles(doc_, view_->fonts, false);
+        refreshViews();
+    }
 }
 
 CMainPanel& MainFrame::panel() { return *panel_; }

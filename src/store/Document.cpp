@@ -7,6 +7,7 @@
 #include "resources/StringTable.h"
 #include "resources/Strings.h"
 #include "store/Bytes.h"
+#include "store/Ini.h"
 #include "store/Text.h"
 
 namespace orvek {
@@ -109,6 +110,117 @@ void COvDoc::reportWriteFailure(const fs::path& p) {
     host().showMessage(substitute(stringText(sid::fileWriteFailed), pathToUtf8(p)), Icon::Error);
 }
 
+// ---------------------------------------------------- files changed on disk
+
+void COvDoc::noteStamp(int fileNameId) { stamps_[fileNameId] = fs_.fileStamp(filePath(fileNameId)); }
+
+bool COvDoc::changedOnDisk(int fileNameId) {
+    auto it = stamps_.find(fileNameId);
+    // A file the document has not read yet (before start-up) has no version to keep.
+    return it != stamps_.end() && it->second != fs_.fileStamp(filePath(fileNameId));
+}
+
+COvDoc::SaveOperation::SaveOperation(COvDoc& doc, std::initializer_list<int> fileNameIds) : doc_(doc) {
+    if (doc_.operations_++ == 0) doc_.operationRefused_ = false;
+    if (doc_.reloadPending_ || doc_.operationCancelled_) return;
+    std::vector<int> changed;
+    for (int id : fileNameIds)
+        if (doc_.changedOnDisk(id) && std::find(changed.begin(), changed.end(), id) == changed.end())
+            changed.push_back(id);
+    if (!changed.empty()) doc_.askAboutChanges(changed);
+}
+
+COvDoc::SaveOperation::~SaveOperation() {
+    if (--doc_.operations_ == 0) doc_.endOperation();
+}
+
+void COvDoc::endOperation() {
+    operationCancelled_ = false;
+    reloadAnnounced_ = false;
+}
+
+bool COvDoc::mayWrite(int fileNameId) {
+    const bool ok = decideWrite(fileNameId);
+    if (!ok) operationRefused_ = true;
+    if (operations_ == 0) endOperation();
+    return ok;
+}
+
+bool COvDoc::decideWrite(int fileNameId) {
+    if (reloadPending_) {
+        // Nothing is written until the files are read again; the first
+        // refusal of an operation says why.
+        if (!reloadAnnounced_) {
+            reloadAnnounced_ = true;
+            host().showMessage(std::string(stringText(sid::reloadPendingNotSaved)), Icon::Information);
+        }
+        return false;
+    }
+    if (operationCancelled_) return false;
+    return !changedOnDisk(fileNameId) || askAboutChanges({fileNameId});
+}
+
+bool COvDoc::askAboutChanges(const std::vector<int>& fileNameIds) {
+    std::vector<std::string> names;
+    std::string list;
+    for (int id : fileNameIds) {
+        names.emplace_back(stringText(id));
+        list += (list.empty() ? "" : ", ") + names.back();
+    }
+    MessageBoxSpec question;
+    question.text = substitute(stringText(names.size() == 1 ? sid::fileChangedOne : sid::fileChangedMany), list) +
+                    "\n\n" + std::string(stringText(sid::fileChangedChoices));
+    question.caption = std::string(stringText(sid::fileChangedCaption));
+    question.buttons = Buttons::YesNoCancel;
+    question.icon = Icon::Warning;
+    // Cancel is the answer that changes nothing, on disk or in memory.
+    question.defaultButton = IDCANCEL;
+    question.buttonTexts = {std::string(stringText(sid::reloadFromDiskButton)),
+                            std::string(stringText(sid::keepMineButton)),
+                            std::string(stringText(sid::cancelButton))};
+    switch (host().askFileChanged(question, names)) {
+    case kKeepMineAndOverwrite:
+        // The versions on disk are known now: the document's data replaces them.
+        for (int id : fileNameIds) noteStamp(id);
+        return true;
+    case kReloadFromDisk:
+        reloadPending_ = true;
+        reloadAnnounced_ = true; // the question said what happens
+        return false;
+    default:
+        operationCancelled_ = true;
+        return false;
+    }
+}
+
+bool COvDoc::reloadIfPending() {
+    if (!reloadPending_ || operations_ > 0) return false;
+    reload();
+    ++dataChanged;
+    return true;
+}
+
+bool COvDoc::writeChecked(int fileNameId, bool report, const std::function<WriteError(const fs::path&)>& write) {
+    if (!mayWrite(fileNameId)) return false;
+    const fs::path p = filePath(fileNameId);
+    const WriteError e = write(p);
+    // Whatever is on disk now is the document's own version (a failed
+    // whole-file write left the old one, which was current).
+    noteStamp(fileNameId);
+    if (e == WriteError::None) return true;
+    if (report) reportWriteFailure(p);
+    return false;
+}
+
+bool COvDoc::writeSettingsFile(const IniFile& ini) {
+    const bool current = !changedOnDisk(sid::iniFileName);
+    const fs::path p = iniPath();
+    const bool ok = writeIni(fs_, p, ini);
+    if (current) noteStamp(sid::iniFileName);
+    if (!ok) reportWriteFailure(p);
+    return ok;
+}
+
 bool COvDoc::roomFor(std::size_t count, std::size_t capacity) {
     if (count < capacity) return true;
     host().showMessage(substitute(stringText(sid::tableFull), decimal(static_cast<long long>(capacity))),
@@ -150,6 +262,8 @@ bool COvDoc::startUp() {
 
 bool COvDoc::reload() {
     releaseTables();
+    reloadPending_ = false;
+    endOperation();
     if (!allocate()) return false;
     runRenames();
     loadExtensionCount();
@@ -185,6 +299,7 @@ void COvDoc::releaseTables() {
     localBrothers = {};
     weeksOutsideWindow_ = {};
     wishList = {};
+    stamps_.clear();
 }
 
 bool COvDoc::allocate() {
@@ -255,6 +370,7 @@ void COvDoc::convertExtensionFile() {
 
 void COvDoc::loadExtensionCount() {
     fs::path p = filePath(datafile::xtend);
+    noteStamp(datafile::xtend);
     if (auto size = fs_.fileSize(p)) {
         xtendRecordsInFile = static_cast<int>(*size / BrotherExtensionRecord::kSize);
         return;
@@ -262,6 +378,7 @@ void COvDoc::loadExtensionCount() {
     xtendRecordsInFile = 0;
     Bytes zero(BrotherExtensionRecord::kSize, 0);
     if (fs_.writeFileAtomic(p, zero) != WriteError::None) reportWriteFailure(p);
+    noteStamp(datafile::xtend);
 }
 
 // Reads speakers.dat or cong.dat: every record from position 1 on whose key
@@ -271,10 +388,12 @@ int COvDoc::loadNumbered(int fileNameId, std::size_t keyOffset, std::vector<Row>
                          const std::function<void(const Row&)>& loaded) {
     rows.clear();
     fs::path p = filePath(fileNameId);
+    noteStamp(fileNameId);
     auto data = fs_.readFile(p);
     if (!data) {
         Bytes zero(R::kSize, 0);
         if (fs_.writeFileAtomic(p, zero) != WriteError::None) reportWriteFailure(p);
+        noteStamp(fileNameId);
         return 1;
     }
     std::size_t n = wholeRecords<R>(*data);
@@ -307,17 +426,20 @@ void COvDoc::loadCongregations() {
 }
 
 void COvDoc::loadCircuits() {
+    noteStamp(datafile::circuit);
     circuits = readSequential<CircuitRecord>(fs_, filePath(datafile::circuit), circuitsCapacity);
     if (circuits.size() > 1) sortCircuits();
 }
 
 void COvDoc::loadHospitality() {
+    noteStamp(datafile::hospital);
     hosts = readSequential<HospitalityRecord>(fs_, filePath(datafile::hospital), hostsCapacity);
     if (hosts.size() > 1) sortHosts();
 }
 
 void COvDoc::loadTalks() {
     talks.assign(kTalkRows, TalkRecord{});
+    noteStamp(datafile::talk);
     auto data = fs_.readFile(filePath(datafile::talk));
     std::size_t n = data ? std::min(wholeRecords<TalkRecord>(*data), kTalkRows) : 0;
     for (std::size_t i = 0; i < n; ++i) talks[i] = TalkRecord::decode(recordAt<TalkRecord>(*data, i));
@@ -337,6 +459,7 @@ void COvDoc::loadTalks() {
 
 void COvDoc::loadTopics() {
     fs::path p = filePath(datafile::topic);
+    noteStamp(datafile::topic);
     if (fs_.exists(p)) {
         topics = readSequential<TopicRecord>(fs_, p, topicsCapacity);
     } else {
@@ -351,6 +474,7 @@ void COvDoc::loadWeeks() {
     weeks.assign(kWindowWeeks, WeekRecord{});
     weeksOutsideWindow_.clear();
     for (int i = 0; i < kWindowWeeks; ++i) weeks[i].week = static_cast<std::uint16_t>(baseWeek + i + 1);
+    noteStamp(datafile::history);
     auto data = fs_.readFile(filePath(datafile::history));
     if (!data) return;
     const int last = baseWeek + kWindowWeeks; // the window's last week number
@@ -381,6 +505,7 @@ void COvDoc::loadWeeks() {
 void COvDoc::loadUnavailability() {
     unavailability.clear();
     unavailabilityChanged = false;
+    noteStamp(datafile::blackout);
     auto data = fs_.readFile(filePath(datafile::blackout));
     if (!data) return;
     for (std::size_t i = 0; i < wholeRecords<UnavailabilityRecord>(*data); ++i) {
@@ -392,11 +517,13 @@ void COvDoc::loadUnavailability() {
 
 void COvDoc::loadWishList() {
     wishList = {};
+    noteStamp(datafile::wishlist);
     auto data = fs_.readFile(filePath(datafile::wishlist));
     if (data && data->size() >= WishList::kSize) wishList = WishList::decode(recordAt<WishList>(*data, 0));
 }
 
 void COvDoc::loadSpecialEvents() {
+    noteStamp(datafile::special);
     specialEvents = readSequential<SpecialEventRecord>(fs_, filePath(datafile::special), specialEventsCapacity);
 }
 
@@ -434,12 +561,11 @@ bool COvDoc::writeBrother(int position, const BrotherRecord& r) {
         host().showMessage(std::string(stringText(sid::positionZeroRefused)), Icon::Error);
         return false;
     }
-    fs::path p = filePath(datafile::speakers);
     auto bytes = r.encode();
-    if (fs_.writeAt(p, static_cast<std::uint64_t>(position) * BrotherRecord::kSize, bytes) != WriteError::None) {
-        reportWriteFailure(p);
+    if (!writeChecked(datafile::speakers, true, [&](const fs::path& p) {
+            return fs_.writeAt(p, static_cast<std::uint64_t>(position) * BrotherRecord::kSize, bytes);
+        }))
         return false;
-    }
     if (position >= speakersRecordsInFile) speakersRecordsInFile = position + 1;
     return true;
 }
@@ -460,12 +586,11 @@ int COvDoc::readCongregation(std::size_t row, CongregationRecord& out) const {
 
 bool COvDoc::writeCongregation(int position, const CongregationRecord& r, bool reportFailure) {
     if (position <= 0) return false;
-    fs::path p = filePath(datafile::cong);
     auto bytes = r.encode();
-    if (fs_.writeAt(p, static_cast<std::uint64_t>(position) * CongregationRecord::kSize, bytes) != WriteError::None) {
-        if (reportFailure) reportWriteFailure(p);
+    if (!writeChecked(datafile::cong, reportFailure, [&](const fs::path& p) {
+            return fs_.writeAt(p, static_cast<std::uint64_t>(position) * CongregationRecord::kSize, bytes);
+        }))
         return false;
-    }
     if (position >= congRecordsInFile) congRecordsInFile = position + 1;
     return true;
 }
@@ -505,18 +630,19 @@ int COvDoc::storeExtension(const BrotherExtensionRecord& r) {
 
 int COvDoc::rewriteExtension(int n, const BrotherExtensionRecord& r) {
     if (n <= 0 || r.ownerBrotherNumber == 0 || n > xtendRecordsInFile) return 0;
-    fs::path p = filePath(datafile::xtend);
     auto bytes = r.encode();
-    if (fs_.writeAt(p, static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, bytes) != WriteError::None)
-        return 0;
-    return 1;
+    return writeChecked(datafile::xtend, false, [&](const fs::path& p) {
+        return fs_.writeAt(p, static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, bytes);
+    }) ? 1 : 0;
 }
 
 void COvDoc::freeExtension(int n, int owner) {
     BrotherExtensionRecord existing;
     if (readExtension(n, owner, existing) != 1) return;
     std::array<std::uint8_t, BrotherExtensionRecord::kSize> zero{};
-    fs_.writeAt(filePath(datafile::xtend), static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, zero);
+    writeChecked(datafile::xtend, false, [&](const fs::path& p) {
+        return fs_.writeAt(p, static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, zero);
+    });
 }
 
 WeekRecord COvDoc::weekRecord(int weekIndex) const {
@@ -535,12 +661,7 @@ void COvDoc::putWeek(WeekRecord r, int weekIndex) {
 // ------------------------------------------------------------------ saves
 
 bool COvDoc::saveFile(int fileNameId, std::span<const std::uint8_t> data) {
-    fs::path p = filePath(fileNameId);
-    if (fs_.writeFileAtomic(p, data) != WriteError::None) {
-        reportWriteFailure(p);
-        return false;
-    }
-    return true;
+    return writeChecked(fileNameId, true, [&](const fs::path& p) { return fs_.writeFileAtomic(p, data); });
 }
 
 bool COvDoc::saveCircuits() { return saveFile(datafile::circuit, encodeAll(circuits)); }
@@ -577,6 +698,7 @@ bool COvDoc::saveUnavailability() {
 }
 
 bool COvDoc::saveRoles() {
+    SaveOperation operation(*this, {datafile::speakers});
     bool ok = true;
     for (const auto& e : localBrothers) {
         auto r = readBrotherAt(brothers.size() > e.row ? brothers[e.row].recordPosition : 0);

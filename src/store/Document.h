@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +20,7 @@
 namespace orvek {
 
 class Clock;
+class IniFile;
 
 // Resource numbers of the data files' names.
 namespace datafile {
@@ -59,6 +62,11 @@ struct Settings {
 enum AssignmentType { kNoAssignment = 0, kIncomingSpeaker = 1, kOutgoingSpeaker = 2, kChairmanAssignment = 3,
                       kReaderAssignment = 4 };
 
+// The answers to the question about a data file changed on disk (the other
+// answer, IDCANCEL, leaves the file alone).
+constexpr int kReloadFromDisk = IDYES;
+constexpr int kKeepMineAndOverwrite = IDNO;
+
 // Value passed as the edited row to a duplicate-name check to ask silently.
 constexpr std::size_t kSilentCheck = 32211;
 // Returned by findBrother and findTalk when nothing matches.
@@ -97,6 +105,47 @@ public:
     std::filesystem::path iniPath() const;
     // Shows message 1231 for a file that could not be written.
     void reportWriteFailure(const std::filesystem::path& p);
+
+    // ---- Files changed on disk ----
+    // Each data file's stamp (size and modification time) is taken when the
+    // document reads it and after each of its own writes. Before a write, a
+    // file whose stamp differs (another program or a synchronisation tool
+    // wrote it) is not overwritten silently: the user is asked whether to
+    // reload from disk, keep his data and overwrite, or cancel. Reload and
+    // Cancel refuse the write, which then reports failure as a failed write
+    // does (without message 1231); the edit stays in memory.
+    //
+    // One save operation: while it lives the user is asked at most once, and
+    // after Cancel nothing more is written. The files named are checked when
+    // it opens, before anything is written; a file written without being
+    // named is checked at its write. Operations nest; the outermost counts.
+    // A write outside any operation is an operation of its own.
+    class SaveOperation {
+    public:
+        explicit SaveOperation(COvDoc& doc, std::initializer_list<int> fileNameIds = {});
+        ~SaveOperation();
+        SaveOperation(const SaveOperation&) = delete;
+        SaveOperation& operator=(const SaveOperation&) = delete;
+        // Whether a write of the operation was refused so far (the file
+        // changed on disk and the user did not choose to overwrite it).
+        bool refused() const { return doc_.operationRefused_; }
+
+    private:
+        COvDoc& doc_;
+    };
+    // The user chose to reload from disk: every write is refused until
+    // reloadIfPending has run.
+    bool reloadPending() const { return reloadPending_; }
+    // Reloads every file when the user chose to; true when it did. The
+    // reload waits until the command that asked has ended, so that no open
+    // window keeps rows of the old tables (the main window calls it after
+    // each command).
+    bool reloadIfPending();
+    // Writes the settings file for any part of the program that keeps its
+    // settings there; on failure shows message 1231. The file's stamp is
+    // taken again, unless it had changed on disk before (the document's own
+    // settings then still ask before they are saved).
+    bool writeSettingsFile(const IniFile& ini);
 
     // ---- Record files ----
     // The brothers-table row's record; returns the record position when the
@@ -344,6 +393,22 @@ private:
     void setOwnMeetingDays(const CongregationSummary& c);
     // Writes a whole file; on failure shows message 1231.
     bool saveFile(int fileNameId, std::span<const std::uint8_t> data);
+    // Takes the file's stamp as the document's own version of it.
+    void noteStamp(int fileNameId);
+    // Whether the file's stamp differs from the document's own version.
+    bool changedOnDisk(int fileNameId);
+    // Whether the file may be written now (it did not change on disk, or the
+    // user chose to overwrite it); see SaveOperation.
+    bool mayWrite(int fileNameId);
+    bool decideWrite(int fileNameId);
+    // Asks about the changed files and applies the answer; true for overwrite.
+    bool askAboutChanges(const std::vector<int>& fileNameIds);
+    void endOperation();
+    // One checked write of a data file: refused (false, nothing written) as
+    // mayWrite says; a failed write shows message 1231 when `report` is set.
+    // The stamp is taken again after every attempt.
+    bool writeChecked(int fileNameId, bool report,
+                      const std::function<WriteError(const std::filesystem::path&)>& write);
     int checkName(std::string_view name, bool replaceAllowed, std::size_t editedRow, std::size_t rows,
                   const std::function<std::string(std::size_t)>& nameOf, bool mayReplace);
     // The first record position from 1 up that no row of the table holds,
@@ -374,6 +439,14 @@ private:
     // history.dat records outside the window, kept so that a save does not
     // drop them.
     std::vector<WeekRecord> weeksOutsideWindow_;
+    // The stamp of each data file (and the settings file) as the document
+    // last read or wrote it; nullopt: the file did not exist.
+    std::map<int, std::optional<FileStamp>> stamps_;
+    int operations_ = 0;            // open SaveOperations
+    bool operationCancelled_ = false; // Cancel was chosen in this operation
+    bool operationRefused_ = false;   // a write of this operation was refused
+    bool reloadPending_ = false;
+    bool reloadAnnounced_ = false;  // the refusal was explained in this operation
 };
 
 } // namespace orvek

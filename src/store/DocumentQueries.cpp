@@ -334,7 +334,7 @@ int COvDoc::checkName(std::string_view name, bool replaceAllowed, std::size_t ed
         std::string text = found + " " + std::string(stringText(sid::nameExists)) + "\n\n";
         if (mayReplace && replaceAllowed) {
             text += stringText(sid::replaceWithNew);
-            return host().messageBox({text, {}, Buttons::YesNo, Icon::Question, IDNO}) == IDYES ? match : -1;
+            return host().messageBox({text, {}, Buttons::YesNo, Icon::Question, IDNO, {}}) == IDYES ? match : -1;
         }
         host().showMessage(text, Icon::Warning);
         return match;

@@ -24,6 +24,7 @@ std::uint8_t lowByte(long v) { return static_cast<std::uint8_t>(v & 0xFF); }
 } // namespace
 
 void COvDoc::loadSettings() {
+    noteStamp(sid::iniFileName);
     IniFile ini = readIni(fs_, iniPath());
     Settings s;
     const std::string cong = str(sid::congregationWord);
@@ -49,6 +50,7 @@ void COvDoc::loadSettings() {
 }
 
 bool COvDoc::saveSettings() {
+    if (!mayWrite(sid::iniFileName)) return false;
     std::filesystem::path p = iniPath();
     IniFile ini = readIni(fs_, p);
     const Settings& s = settings;
@@ -69,14 +71,14 @@ bool COvDoc::saveSettings() {
     ini.setInt(fmt, str(sid::keyTopMargin), s.topMargin);
     ini.setInt(dialSection(), str(sid::keyEnabled), s.dialEnabled);
     ini.setInt(kAutoCapSection, str(sid::keyEnabled), s.autoCapitals);
-    return writeIni(fs_, p, ini) || (reportWriteFailure(p), false);
+    return writeSettingsFile(ini);
 }
 
 bool COvDoc::saveOwnCongregation() {
-    std::filesystem::path p = iniPath();
-    IniFile ini = readIni(fs_, p);
+    if (!mayWrite(sid::iniFileName)) return false;
+    IniFile ini = readIni(fs_, iniPath());
     ini.setInt(kCongregationSection, kNumberKey, settings.ownCongregationNumber);
-    return writeIni(fs_, p, ini) || (reportWriteFailure(p), false);
+    return writeSettingsFile(ini);
 }
 
 bool COvDoc::autoCapitalsActive() const {

@@ -44,9 +44,17 @@ public:
         return base_.fileSize(p);
     }
     bool exists(const fs::path& p) override { return fileSize(p).has_value() || base_.exists(p); }
+    // A file written in memory is stamped with a count of the overlay's writes.
+    std::optional<FileStamp> fileStamp(const fs::path& p) override {
+        std::string k = key(p);
+        if (removed_.count(k)) return std::nullopt;
+        if (auto it = written_.find(k); it != written_.end()) return FileStamp{it->second.size(), versions_[k]};
+        return base_.fileStamp(p);
+    }
     WriteError writeFileAtomic(const fs::path& p, std::span<const std::uint8_t> data) override {
         std::string k = key(p);
         written_[k] = Bytes(data.begin(), data.end());
+        versions_[k] = ++writes_;
         removed_.erase(k);
         return WriteError::None;
     }
@@ -88,6 +96,8 @@ private:
 
     FileSystem& base_;
     std::map<std::string, Bytes> written_;
+    std::map<std::string, std::int64_t> versions_;
+    std::int64_t writes_ = 0;
     std::set<std::string> removed_;
 };
 

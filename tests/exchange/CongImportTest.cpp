@@ -93,6 +93,25 @@ TEST_F(Import, roundTripIntoAnEmptyFolder) {
     EXPECT_EQ(x.f.doc->unavailability.size(), 2u);
 }
 
+// cong.dat changed on disk since it was read: the import asks once, and
+// after Cancel nothing is written and the import is not reported as done
+// (the dialog stays open for another try).
+TEST_F(Import, aCongregationFileChangedOnDiskIsAskedAboutOnce) {
+    x.congregation("Aura");
+    x.f.fs.writeFromOutside(x.f.path(datafile::cong), *x.f.file(datafile::cong));
+    x.f.host.clearMessages();
+    const int writes = x.f.fs.writes;
+    bool stayedOpen = false;
+    EXPECT_FALSE(run([&](CImportDlg& d) {
+        d.press(IDOK);
+        stayedOpen = !d.ended();
+    }));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(x.f.fs.writes, writes);
+    ASSERT_EQ(x.f.host.messages().size(), 1u);
+    EXPECT_EQ(x.f.host.messages()[0].caption, stringText(sid::fileChangedCaption));
+}
+
 TEST_F(Import, theDialogShowsTheFileAndCountsTheSelection) {
     int h = x.congregation("HALIKKO");
     x.brother("matti", "virtanen", h);

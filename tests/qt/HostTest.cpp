@@ -43,13 +43,18 @@ TEST(QtHostMessageBox, buttonsDefaultAndResult) {
         QString defaultText;
         int click;     // index of the button clicked
         int result;
+        std::vector<std::string> captions = {}; // a question's own button captions
     };
+    const std::vector<std::string> own = {"&Lataa levyltä", "&Korvaa omillani", "&Peruuta"};
     const Case cases[] = {
         {Buttons::Ok, 0, {"OK"}, "OK", 0, IDOK},
         {Buttons::OkCancel, 0, {"OK", "Peruuta"}, "OK", 1, IDCANCEL},
         {Buttons::OkCancel, IDCANCEL, {"OK", "Peruuta"}, "Peruuta", 0, IDOK},
         {Buttons::YesNo, IDYES, {"Kyllä", "Ei"}, "Kyllä", 1, IDNO},
         {Buttons::YesNo, IDNO, {"Kyllä", "Ei"}, "Ei", 0, IDYES},
+        {Buttons::YesNoCancel, 0, {"Kyllä", "Ei", "Peruuta"}, "Kyllä", 2, IDCANCEL},
+        {Buttons::YesNoCancel, IDCANCEL, {"&Lataa levyltä", "&Korvaa omillani", "&Peruuta"}, "&Peruuta", 0, IDYES, own},
+        {Buttons::YesNoCancel, IDCANCEL, {"&Lataa levyltä", "&Korvaa omillani", "&Peruuta"}, "&Peruuta", 1, IDNO, own},
     };
     QtHost host;
     for (const Case& c : cases) {
@@ -65,7 +70,8 @@ TEST(QtHostMessageBox, buttonsDefaultAndResult) {
             for (QAbstractButton* b : box->buttons())
                 if (b->text() == c.texts[c.click]) b->click();
         });
-        const int result = host.messageBox({"Poistetaanko?", "", c.buttons, Icon::Question, c.defaultButton});
+        const int result =
+            host.messageBox({"Poistetaanko?", "", c.buttons, Icon::Question, c.defaultButton, c.captions});
         EXPECT_EQ(result, c.result);
         texts.sort();
         QStringList expected = c.texts;
@@ -79,13 +85,14 @@ TEST(QtHostMessageBox, buttonsDefaultAndResult) {
 
 TEST(QtHostMessageBox, escapeAnswersCancelOrNo) {
     QtHost host;
-    for (auto [buttons, expected] : {std::pair{Buttons::OkCancel, IDCANCEL}, std::pair{Buttons::YesNo, IDNO}}) {
+    for (auto [buttons, expected] : {std::pair{Buttons::OkCancel, IDCANCEL}, std::pair{Buttons::YesNo, IDNO},
+                                     std::pair{Buttons::YesNoCancel, IDCANCEL}}) {
         QString title;
         whenShown<QMessageBox>([&](QMessageBox* box) {
             title = box->windowTitle();
             box->escapeButton()->click();
         });
-        EXPECT_EQ(host.messageBox({"?", "Oma otsikko", buttons, Icon::Warning, 0}), expected);
+        EXPECT_EQ(host.messageBox({"?", "Oma otsikko", buttons, Icon::Warning, 0, {}}), expected);
         EXPECT_EQ(title, QStringLiteral("Oma otsikko"));
     }
 }

@@ -116,6 +116,51 @@ TEST_F(Shell, theCongregationsCommandRefreshesTheViewsAfterAChange) {
     EXPECT_EQ(doc().congregations.size(), 1u);
 }
 
+// The sheet's OK finds history.dat changed on disk and the user chooses to
+// reload: the sheet closes, and once the command has ended every file is
+// read again and the views are refreshed.
+TEST_F(Shell, reloadFromDiskTakesEffectWhenTheCommandEnds) {
+    int refreshed = 0;
+    frame->setRefreshHandler([&] { ++refreshed; });
+    // The command refreshes the views by itself; the reload adds one.
+    f.host.onChild<CTabSchedule>([](CTabSchedule& sheet) { sheet.press(IDOK); });
+    frame->execute(cmd::localTalks);
+    const int byTheCommand = refreshed;
+    refreshed = 0;
+    const int week = doc().currentWeek + 1;
+    {
+        // Another program (on another computer, through a synchronisation
+        // tool) plans talk 77 for the week and adds a circuit.
+        TestHost otherHost;
+        COvDoc other(f.fs, f.clock, otherHost, f.folder);
+        other.startUp();
+        WeekRecord w = other.weekRecord(week);
+        w.inTalk = 77;
+        other.putWeek(w, week);
+        ASSERT_TRUE(other.saveWeeks());
+        other.addCircuit({"Ulkoa", 1});
+        ASSERT_TRUE(other.saveCircuits());
+    }
+    f.host.onChild<CTabSchedule>([&](CTabSchedule& sheet) {
+        WeekRecord w = doc().weekRecord(week);
+        w.inTalk = 12;
+        doc().putWeek(w, week);
+        f.host.answer(kReloadFromDisk);
+        sheet.press(IDOK);
+        EXPECT_TRUE(sheet.ended());
+        EXPECT_EQ(sheet.result(), IDCANCEL);
+        EXPECT_TRUE(doc().reloadPending());
+        EXPECT_TRUE(doc().circuits.empty()); // not yet: the window is still open
+    });
+    frame->execute(cmd::localTalks);
+    EXPECT_FALSE(doc().reloadPending());
+    EXPECT_EQ(doc().weekRecord(week).inTalk, 77);
+    ASSERT_EQ(doc().circuits.size(), 1u);
+    EXPECT_EQ(doc().circuits[0].name, "Ulkoa");
+    EXPECT_EQ(refreshed, byTheCommand + 1);
+    EXPECT_EQ(f.host.messages().size(), 1u); // the question only
+}
+
 TEST_F(Shell, theBrothersCommandRebuildsTheLocalBrothersAfterAChange) {
     int aura = f.addCongregation("Aura");
     f.addCongregation("Halikko");

@@ -26,6 +26,19 @@ std::optional<std::uint64_t> MemoryFileSystem::fileSize(const std::filesystem::p
     return it->second.size();
 }
 
+std::optional<FileStamp> MemoryFileSystem::fileStamp(const std::filesystem::path& p) {
+    std::string k = key(p);
+    auto it = files.find(k);
+    if (it == files.end()) return std::nullopt;
+    auto m = modified_.find(k);
+    return FileStamp{it->second.size(), m == modified_.end() ? 0 : m->second};
+}
+
+void MemoryFileSystem::writeFromOutside(const std::filesystem::path& p, Bytes data) {
+    files[key(p)] = std::move(data);
+    touch(key(p));
+}
+
 bool MemoryFileSystem::exists(const std::filesystem::path& p) {
     return files.count(key(p)) != 0 || isFolder(key(p)) || links.count(key(p)) != 0;
 }
@@ -130,6 +143,7 @@ WriteError MemoryFileSystem::writeFileAtomic(const std::filesystem::path& p, std
     if (!spend(data.size())) return WriteError::Write;
     ++writes;
     files[key(p)] = Bytes(data.begin(), data.end());
+    touch(key(p));
     return WriteError::None;
 }
 
@@ -141,6 +155,7 @@ WriteError MemoryFileSystem::writeAt(const std::filesystem::path& p, std::uint64
     Bytes& b = files[key(p)];
     if (b.size() < offset + data.size()) b.resize(static_cast<std::size_t>(offset + data.size()), 0);
     std::copy(data.begin(), data.end(), b.begin() + static_cast<std::ptrdiff_t>(offset));
+    touch(key(p));
     return WriteError::None;
 }
 
@@ -152,6 +167,13 @@ bool MemoryFileSystem::rename(const std::filesystem::path& from, const std::file
         if (isFolder(t)) return false;
         files[t] = std::move(it->second);
         files.erase(f);
+        // A renamed file keeps its modification time.
+        if (auto m = modified_.find(f); m != modified_.end()) {
+            modified_[t] = m->second;
+            modified_.erase(m);
+        } else {
+            modified_.erase(t);
+        }
         return true;
     }
     if (!isFolder(f) || exists(to)) return false;
@@ -160,7 +182,12 @@ bool MemoryFileSystem::rename(const std::filesystem::path& from, const std::file
     std::map<std::string, Bytes> moved;
     for (auto i = files.begin(); i != files.end();) {
         if (i->first.compare(0, prefix.size(), prefix) == 0) {
-            moved[t + i->first.substr(f.size())] = std::move(i->second);
+            const std::string to = t + i->first.substr(f.size());
+            if (auto m = modified_.find(i->first); m != modified_.end()) {
+                modified_[to] = m->second;
+                modified_.erase(m);
+            }
+            moved[to] = std::move(i->second);
             i = files.erase(i);
         } else {
             ++i;
@@ -179,6 +206,7 @@ bool MemoryFileSystem::rename(const std::filesystem::path& from, const std::file
 
 bool MemoryFileSystem::remove(const std::filesystem::path& p) {
     if (readOnly_ || !allow(Op::Remove)) return false;
+    modified_.erase(key(p));
     return files.erase(key(p)) != 0 || links.erase(key(p)) != 0;
 }
 

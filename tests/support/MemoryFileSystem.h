@@ -16,6 +16,8 @@ public:
     std::optional<Bytes> readAt(const std::filesystem::path& p, std::uint64_t offset, std::size_t length) override;
     std::optional<std::uint64_t> fileSize(const std::filesystem::path& p) override;
     bool exists(const std::filesystem::path& p) override;
+    // The size and the value of a write counter at the file's last write.
+    std::optional<FileStamp> fileStamp(const std::filesystem::path& p) override;
     WriteError writeFileAtomic(const std::filesystem::path& p, std::span<const std::uint8_t> data) override;
     WriteError writeAt(const std::filesystem::path& p, std::uint64_t offset, std::span<const std::uint8_t> data) override;
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
@@ -41,6 +43,10 @@ public:
     // After `n` more bytes are written (all files together) writes fail mid-way.
     void failAfterBytes(std::size_t n) { budget_ = n; }
 
+    // Another program (or a synchronisation tool) replaces the file: it gets
+    // the bytes and a new stamp, and no write of this file system is counted.
+    void writeFromOutside(const std::filesystem::path& p, Bytes data);
+
     std::map<std::string, Bytes> files;
     // Folders made explicitly; a folder that holds a file exists as well.
     std::set<std::string> folders;
@@ -59,6 +65,11 @@ private:
     // Consumes the byte budget; false when the write must fail.
     bool spend(std::size_t n);
 
+    // Marks a file as written now (the clock of fileStamp).
+    void touch(const std::string& k) { modified_[k] = ++clock_; }
+
+    std::map<std::string, std::int64_t> modified_;
+    std::int64_t clock_ = 0;
     bool readOnly_ = false;
     std::set<std::string> failing_;
     std::optional<std::size_t> budget_;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "platform/Host.h"
 
@@ -12,6 +14,11 @@ class CliHost : public Host {
 public:
     explicit CliHost(std::ostream& err = std::cerr) : err_(err) {}
     int messageBox(const MessageBoxSpec& spec) override;
+    // A data file changed on disk while the command ran: nothing is
+    // overwritten. The one-line reason goes to standard error and the answer
+    // is Cancel, so the write is refused and the command fails; running it
+    // again reads the new contents.
+    int askFileChanged(const MessageBoxSpec& question, const std::vector<std::string>& files) override;
     int messagesShown() const { return shown_; }
     // Questions (Yes/No) are answered Yes instead of their default (--yes).
     bool answerYes = false;

@@ -39,6 +39,7 @@ std::optional<int> weekOption(const std::string& date, int& rc) {
 
 // The saves of the sheet's OK (and of the special-events page's Apply).
 int saveSheet(COvDoc& doc) {
+    COvDoc::SaveOperation operation(doc, {datafile::history, datafile::special});
     bool weeks = doc.saveWeeks();
     bool events = doc.saveSpecialEvents();
     return weeks && events ? kExitOk : kExitFileError; // the path went to stderr with message 1231

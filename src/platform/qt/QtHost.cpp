@@ -130,9 +130,20 @@ int QtHost::messageBox(const MessageBoxSpec& spec) {
     case Buttons::YesNo:
         choices = {{IDYES, sid::buttonYes, QMessageBox::YesRole}, {IDNO, sid::buttonNo, QMessageBox::NoRole}};
         break;
+    case Buttons::YesNoCancel:
+        choices = {{IDYES, sid::buttonYes, QMessageBox::YesRole},
+                   {IDNO, sid::buttonNo, QMessageBox::NoRole},
+                   {IDCANCEL, sid::buttonCancel, QMessageBox::RejectRole}};
+        break;
     }
     std::vector<std::pair<QPushButton*, int>> buttons;
-    for (const Choice& c : choices) buttons.emplace_back(box.addButton(qs(stringText(c.textId)), c.role), c.id);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const Choice& c = choices[i];
+        // A question's own captions replace the standard words.
+        const std::string text =
+            i < spec.buttonTexts.size() ? spec.buttonTexts[i] : std::string(stringText(c.textId));
+        buttons.emplace_back(box.addButton(qs(text), c.role), c.id);
+    }
     // The default button is the one asked for, else the first.
     QPushButton* defaultButton = buttons.front().first;
     for (auto& [b, id] : buttons)
@@ -143,7 +154,12 @@ int QtHost::messageBox(const MessageBoxSpec& spec) {
     box.exec();
     for (auto& [b, id] : buttons)
         if (box.clickedButton() == b) return id;
-    return spec.buttons == Buttons::Ok ? IDOK : spec.buttons == Buttons::OkCancel ? IDCANCEL : IDNO;
+    switch (spec.buttons) {
+    case Buttons::Ok: return IDOK;
+    case Buttons::YesNo: return IDNO;
+    case Buttons::OkCancel: case Buttons::YesNoCancel: return IDCANCEL;
+    }
+    return IDCANCEL;
 }
 
 int QtHost::runDialog(Dialog& dialog) {
