@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "platform/Clock.h"
 #include "resources/StringTable.h"
 #include "resources/Strings.h"
 #include "store/Bytes.h"
+#include "store/FolderInstall.h"
+#include "store/OverlayFileSystem.h"
 #include "store/Text.h"
 
 namespace orvek {
@@ -99,7 +102,7 @@ Bytes encodeAll(const std::vector<R>& rows) {
 } // namespace
 
 COvDoc::COvDoc(FileSystem& fs, const Clock& clock, Host& host, fs::path dataFolder)
-    : fs_(fs), clock_(clock), host_(&host), folder_(std::move(dataFolder)) {}
+    : fs_(&fs), clock_(clock), host_(&host), folder_(std::move(dataFolder)) {}
 
 fs::path COvDoc::filePath(int fileNameId) const { return folder_ / pathFromUtf8(stringText(fileNameId)); }
 
@@ -129,6 +132,9 @@ bool COvDoc::startUp() {
     currentWeek = weekOfDate(today);
     firstShownWeek = currentWeek;
     sortByFirstName = false;
+    // A write stopped half way last time (a crash, a power cut) is finished
+    // or undone before any file is read.
+    recoverFolder(*fs_, folder_);
     if (!allocate()) return true;
     runRenames();
     convertExtensionFile();
@@ -188,7 +194,7 @@ void COvDoc::releaseTables() {
 }
 
 bool COvDoc::allocate() {
-    auto size = [&](int id) { return static_cast<std::size_t>(fs_.fileSize(filePath(id)).value_or(0)); };
+    auto size = [&](int id) { return static_cast<std::size_t>(fs_->fileSize(filePath(id)).value_or(0)); };
     std::size_t speakers = size(datafile::speakers);
     brothersCapacity = speakers / BrotherRecord::kSize + 305;
     congregationsCapacity = size(datafile::cong) / CongregationRecord::kSize + 305;
@@ -219,23 +225,23 @@ void COvDoc::runRenames() {
         for (const auto& [id, old] : kOld) {
             fs::path to = filePath(id);
             fs::path from = folder_ / pathFromUtf8(old);
-            if (!fs_.exists(to) && fs_.exists(from)) fs_.rename(from, to);
+            if (!fs_->exists(to) && fs_->exists(from)) fs_->rename(from, to);
         }
     }
     if (languageTag == "italian") {
         fs::path from = folder_ / "oratori.dat";
         fs::path to = filePath(datafile::speakers);
-        if (fs_.fileSize(from).value_or(0) > fs_.fileSize(to).value_or(0)) {
-            fs_.remove(to);
-            fs_.rename(from, to);
+        if (fs_->fileSize(from).value_or(0) > fs_->fileSize(to).value_or(0)) {
+            fs_->remove(to);
+            fs_->rename(from, to);
         }
     }
 }
 
 void COvDoc::convertExtensionFile() {
     fs::path xtend = filePath(datafile::xtend);
-    if (fs_.exists(xtend)) return;
-    auto legacy = fs_.readFile(folder_ / "extend.dat");
+    if (fs_->exists(xtend)) return;
+    auto legacy = fs_->readFile(folder_ / "extend.dat");
     if (!legacy || wholeRecords<LegacyExtensionRecord>(*legacy) == 0) return;
     Bytes out;
     for (std::size_t i = 0; i < wholeRecords<LegacyExtensionRecord>(*legacy); ++i) {
@@ -248,20 +254,20 @@ void COvDoc::convertExtensionFile() {
         auto e = r.encode();
         out.insert(out.end(), e.begin(), e.end());
     }
-    if (fs_.writeFileAtomic(xtend, out) != WriteError::None) reportWriteFailure(xtend);
+    if (fs_->writeFileAtomic(xtend, out) != WriteError::None) reportWriteFailure(xtend);
 }
 
 // ------------------------------------------------------------------ loads
 
 void COvDoc::loadExtensionCount() {
     fs::path p = filePath(datafile::xtend);
-    if (auto size = fs_.fileSize(p)) {
+    if (auto size = fs_->fileSize(p)) {
         xtendRecordsInFile = static_cast<int>(*size / BrotherExtensionRecord::kSize);
         return;
     }
     xtendRecordsInFile = 0;
     Bytes zero(BrotherExtensionRecord::kSize, 0);
-    if (fs_.writeFileAtomic(p, zero) != WriteError::None) reportWriteFailure(p);
+    if (fs_->writeFileAtomic(p, zero) != WriteError::None) reportWriteFailure(p);
 }
 
 // Reads speakers.dat or cong.dat: every record from position 1 on whose key
@@ -271,10 +277,10 @@ int COvDoc::loadNumbered(int fileNameId, std::size_t keyOffset, std::vector<Row>
                          const std::function<void(const Row&)>& loaded) {
     rows.clear();
     fs::path p = filePath(fileNameId);
-    auto data = fs_.readFile(p);
+    auto data = fs_->readFile(p);
     if (!data) {
         Bytes zero(R::kSize, 0);
-        if (fs_.writeFileAtomic(p, zero) != WriteError::None) reportWriteFailure(p);
+        if (fs_->writeFileAtomic(p, zero) != WriteError::None) reportWriteFailure(p);
         return 1;
     }
     std::size_t n = wholeRecords<R>(*data);
@@ -307,18 +313,18 @@ void COvDoc::loadCongregations() {
 }
 
 void COvDoc::loadCircuits() {
-    circuits = readSequential<CircuitRecord>(fs_, filePath(datafile::circuit), circuitsCapacity);
+    circuits = readSequential<CircuitRecord>(*fs_, filePath(datafile::circuit), circuitsCapacity);
     if (circuits.size() > 1) sortCircuits();
 }
 
 void COvDoc::loadHospitality() {
-    hosts = readSequential<HospitalityRecord>(fs_, filePath(datafile::hospital), hostsCapacity);
+    hosts = readSequential<HospitalityRecord>(*fs_, filePath(datafile::hospital), hostsCapacity);
     if (hosts.size() > 1) sortHosts();
 }
 
 void COvDoc::loadTalks() {
     talks.assign(kTalkRows, TalkRecord{});
-    auto data = fs_.readFile(filePath(datafile::talk));
+    auto data = fs_->readFile(filePath(datafile::talk));
     std::size_t n = data ? std::min(wholeRecords<TalkRecord>(*data), kTalkRows) : 0;
     for (std::size_t i = 0; i < n; ++i) talks[i] = TalkRecord::decode(recordAt<TalkRecord>(*data, i));
     // Rows the file does not hold (a missing or short file) get the defaults.
@@ -337,8 +343,8 @@ void COvDoc::loadTalks() {
 
 void COvDoc::loadTopics() {
     fs::path p = filePath(datafile::topic);
-    if (fs_.exists(p)) {
-        topics = readSequential<TopicRecord>(fs_, p, topicsCapacity);
+    if (fs_->exists(p)) {
+        topics = readSequential<TopicRecord>(*fs_, p, topicsCapacity);
     } else {
         topics.clear();
         for (int i = 0; i < 10; ++i)
@@ -351,7 +357,7 @@ void COvDoc::loadWeeks() {
     weeks.assign(kWindowWeeks, WeekRecord{});
     weeksOutsideWindow_.clear();
     for (int i = 0; i < kWindowWeeks; ++i) weeks[i].week = static_cast<std::uint16_t>(baseWeek + i + 1);
-    auto data = fs_.readFile(filePath(datafile::history));
+    auto data = fs_->readFile(filePath(datafile::history));
     if (!data) return;
     const int last = baseWeek + kWindowWeeks; // the window's last week number
     int c = baseWeek;
@@ -381,7 +387,7 @@ void COvDoc::loadWeeks() {
 void COvDoc::loadUnavailability() {
     unavailability.clear();
     unavailabilityChanged = false;
-    auto data = fs_.readFile(filePath(datafile::blackout));
+    auto data = fs_->readFile(filePath(datafile::blackout));
     if (!data) return;
     for (std::size_t i = 0; i < wholeRecords<UnavailabilityRecord>(*data); ++i) {
         auto r = UnavailabilityRecord::decode(recordAt<UnavailabilityRecord>(*data, i));
@@ -392,12 +398,12 @@ void COvDoc::loadUnavailability() {
 
 void COvDoc::loadWishList() {
     wishList = {};
-    auto data = fs_.readFile(filePath(datafile::wishlist));
+    auto data = fs_->readFile(filePath(datafile::wishlist));
     if (data && data->size() >= WishList::kSize) wishList = WishList::decode(recordAt<WishList>(*data, 0));
 }
 
 void COvDoc::loadSpecialEvents() {
-    specialEvents = readSequential<SpecialEventRecord>(fs_, filePath(datafile::special), specialEventsCapacity);
+    specialEvents = readSequential<SpecialEventRecord>(*fs_, filePath(datafile::special), specialEventsCapacity);
 }
 
 void COvDoc::reloadWeeksAndEvents() {
@@ -410,7 +416,7 @@ void COvDoc::reloadWeeksAndEvents() {
 template <class R>
 std::optional<R> COvDoc::readRecordAt(int fileNameId, int position) {
     if (position <= 0) return std::nullopt;
-    auto data = fs_.readAt(filePath(fileNameId), static_cast<std::uint64_t>(position) * R::kSize, R::kSize);
+    auto data = fs_->readAt(filePath(fileNameId), static_cast<std::uint64_t>(position) * R::kSize, R::kSize);
     if (!data || data->size() < R::kSize) return std::nullopt;
     return R::decode(recordAt<R>(*data, 0));
 }
@@ -436,7 +442,7 @@ bool COvDoc::writeBrother(int position, const BrotherRecord& r) {
     }
     fs::path p = filePath(datafile::speakers);
     auto bytes = r.encode();
-    if (fs_.writeAt(p, static_cast<std::uint64_t>(position) * BrotherRecord::kSize, bytes) != WriteError::None) {
+    if (fs_->writeAt(p, static_cast<std::uint64_t>(position) * BrotherRecord::kSize, bytes) != WriteError::None) {
         reportWriteFailure(p);
         return false;
     }
@@ -462,7 +468,7 @@ bool COvDoc::writeCongregation(int position, const CongregationRecord& r, bool r
     if (position <= 0) return false;
     fs::path p = filePath(datafile::cong);
     auto bytes = r.encode();
-    if (fs_.writeAt(p, static_cast<std::uint64_t>(position) * CongregationRecord::kSize, bytes) != WriteError::None) {
+    if (fs_->writeAt(p, static_cast<std::uint64_t>(position) * CongregationRecord::kSize, bytes) != WriteError::None) {
         if (reportFailure) reportWriteFailure(p);
         return false;
     }
@@ -473,7 +479,7 @@ bool COvDoc::writeCongregation(int position, const CongregationRecord& r, bool r
 int COvDoc::readExtension(int n, int owner, BrotherExtensionRecord& out) {
     out = BrotherExtensionRecord{};
     if (n <= 0) return 0;
-    auto data = fs_.readAt(filePath(datafile::xtend), static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize,
+    auto data = fs_->readAt(filePath(datafile::xtend), static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize,
                            BrotherExtensionRecord::kSize);
     if (!data || data->size() < BrotherExtensionRecord::kSize) return 0;
     auto r = BrotherExtensionRecord::decode(recordAt<BrotherExtensionRecord>(*data, 0));
@@ -485,7 +491,7 @@ int COvDoc::readExtension(int n, int owner, BrotherExtensionRecord& out) {
 int COvDoc::storeExtension(const BrotherExtensionRecord& r) {
     if (r.ownerBrotherNumber == 0) return 0;
     int n = 0;
-    if (auto data = fs_.readFile(filePath(datafile::xtend))) {
+    if (auto data = fs_->readFile(filePath(datafile::xtend))) {
         int whole = static_cast<int>(wholeRecords<BrotherExtensionRecord>(*data));
         for (int k = 1; k <= std::min(xtendRecordsInFile, whole); ++k) {
             if (bytes::getU16(*data, static_cast<std::size_t>(k - 1) * BrotherExtensionRecord::kSize) == 0) {
@@ -507,7 +513,7 @@ int COvDoc::rewriteExtension(int n, const BrotherExtensionRecord& r) {
     if (n <= 0 || r.ownerBrotherNumber == 0 || n > xtendRecordsInFile) return 0;
     fs::path p = filePath(datafile::xtend);
     auto bytes = r.encode();
-    if (fs_.writeAt(p, static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, bytes) != WriteError::None)
+    if (fs_->writeAt(p, static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, bytes) != WriteError::None)
         return 0;
     return 1;
 }
@@ -516,7 +522,7 @@ void COvDoc::freeExtension(int n, int owner) {
     BrotherExtensionRecord existing;
     if (readExtension(n, owner, existing) != 1) return;
     std::array<std::uint8_t, BrotherExtensionRecord::kSize> zero{};
-    fs_.writeAt(filePath(datafile::xtend), static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, zero);
+    fs_->writeAt(filePath(datafile::xtend), static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, zero);
 }
 
 WeekRecord COvDoc::weekRecord(int weekIndex) const {
@@ -536,10 +542,54 @@ void COvDoc::putWeek(WeekRecord r, int weekIndex) {
 
 bool COvDoc::saveFile(int fileNameId, std::span<const std::uint8_t> data) {
     fs::path p = filePath(fileNameId);
-    if (fs_.writeFileAtomic(p, data) != WriteError::None) {
+    if (fs_->writeFileAtomic(p, data) != WriteError::None) {
         reportWriteFailure(p);
         return false;
     }
+    return true;
+}
+
+bool COvDoc::writeTogether(const std::function<void()>& change) {
+    if (writingTogether_) {
+        change();
+        return true;
+    }
+    FileSystem& disk = *fs_;
+    OverlayFileSystem staged(disk);
+    {
+        struct Back {
+            COvDoc& doc;
+            FileSystem& disk;
+            ~Back() {
+                doc.fs_ = &disk;
+                doc.writingTogether_ = false;
+            }
+        } back{*this, disk};
+        fs_ = &staged;
+        writingTogether_ = true;
+        change();
+    }
+    // The data files go in together; anything written elsewhere on its own.
+    std::vector<std::string> names;
+    std::map<std::string, const Bytes*> bytes;
+    for (const auto& [p, data] : staged.writtenFiles()) {
+        if (p.parent_path().lexically_normal() == folder_.lexically_normal()) {
+            names.push_back(pathToUtf8(p.filename()));
+            bytes[names.back()] = data;
+        } else if (disk.writeFileAtomic(p, *data) != WriteError::None) {
+            reportWriteFailure(p);
+            return false;
+        }
+    }
+    auto failed = installFiles(disk, folder_, names, [&](const std::string& n, const fs::path& copy) {
+        return disk.writeFileAtomic(copy, *bytes[n]) == WriteError::None && disk.fileSize(copy) == bytes[n]->size();
+    });
+    if (failed) {
+        reportWriteFailure(*failed);
+        return false;
+    }
+    for (const auto& p : staged.removedFiles())
+        if (disk.entryKind(p) == EntryKind::File) disk.remove(p);
     return true;
 }
 
@@ -594,7 +644,7 @@ void COvDoc::buildLocalBrothers() {
     ownMeetingDayOdd = ownMeetingDayEven = 6;
     if (std::size_t own = findCongregation(settings.ownCongregationNumber)) setOwnMeetingDays(congregations[own - 1]);
     if (settings.ownCongregationNumber == 0) return;
-    auto data = fs_.readFile(filePath(datafile::speakers));
+    auto data = fs_->readFile(filePath(datafile::speakers));
     for (std::size_t row = 0; row < brothers.size() && localBrothers.size() < kLocalBrothersCapacity; ++row) {
         const BrotherSummary& b = brothers[row];
         if (b.congregationNumber != settings.ownCongregationNumber) continue;

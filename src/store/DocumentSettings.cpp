@@ -24,7 +24,7 @@ std::uint8_t lowByte(long v) { return static_cast<std::uint8_t>(v & 0xFF); }
 } // namespace
 
 void COvDoc::loadSettings() {
-    IniFile ini = readIni(fs_, iniPath());
+    IniFile ini = readIni(*fs_, iniPath());
     Settings s;
     const std::string cong = str(sid::congregationWord);
     const std::string fmt = str(sid::sectionScheduleFormat);
@@ -50,7 +50,7 @@ void COvDoc::loadSettings() {
 
 bool COvDoc::saveSettings() {
     std::filesystem::path p = iniPath();
-    IniFile ini = readIni(fs_, p);
+    IniFile ini = readIni(*fs_, p);
     const Settings& s = settings;
     const std::string cong = str(sid::congregationWord);
     const std::string fmt = str(sid::sectionScheduleFormat);
@@ -69,14 +69,14 @@ bool COvDoc::saveSettings() {
     ini.setInt(fmt, str(sid::keyTopMargin), s.topMargin);
     ini.setInt(dialSection(), str(sid::keyEnabled), s.dialEnabled);
     ini.setInt(kAutoCapSection, str(sid::keyEnabled), s.autoCapitals);
-    return writeIni(fs_, p, ini) || (reportWriteFailure(p), false);
+    return writeIni(*fs_, p, ini) || (reportWriteFailure(p), false);
 }
 
 bool COvDoc::saveOwnCongregation() {
     std::filesystem::path p = iniPath();
-    IniFile ini = readIni(fs_, p);
+    IniFile ini = readIni(*fs_, p);
     ini.setInt(kCongregationSection, kNumberKey, settings.ownCongregationNumber);
-    return writeIni(fs_, p, ini) || (reportWriteFailure(p), false);
+    return writeIni(*fs_, p, ini) || (reportWriteFailure(p), false);
 }
 
 bool COvDoc::autoCapitalsActive() const {
