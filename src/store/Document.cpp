@@ -573,7 +573,7 @@ bool COvDoc::writeTogether(const std::function<void()>& change) {
     std::vector<std::string> names;
     std::map<std::string, const Bytes*> bytes;
     for (const auto& [p, data] : staged.writtenFiles()) {
-        if (p.parent_path().lexically_normal() == folder_.lexically_normal()) {
+        if ((p.parent_path() / "").lexically_normal() == (folder_ / "").lexically_normal()) {
             names.push_back(pathToUtf8(p.filename()));
             bytes[names.back()] = data;
         } else if (disk.writeFileAtomic(p, *data) != WriteError::None) {
@@ -581,12 +581,15 @@ bool COvDoc::writeTogether(const std::function<void()>& change) {
             return false;
         }
     }
-    auto failed = installFiles(disk, folder_, names, [&](const std::string& n, const fs::path& copy) {
-        return disk.writeFileAtomic(copy, *bytes[n]) == WriteError::None && disk.fileSize(copy) == bytes[n]->size();
-    });
-    if (failed) {
-        reportWriteFailure(*failed);
-        return false;
+    if (!names.empty()) {
+        auto failed = installFiles(disk, folder_, names, [&](const std::string& n, const fs::path& copy) {
+            return disk.writeFileAtomic(copy, *bytes[n]) == WriteError::None &&
+                   disk.fileSize(copy) == bytes[n]->size();
+        });
+        if (failed) {
+            reportWriteFailure(*failed);
+            return false;
+        }
     }
     for (const auto& p : staged.removedFiles())
         if (disk.entryKind(p) == EntryKind::File) disk.remove(p);
