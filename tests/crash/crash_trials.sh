@@ -9,6 +9,8 @@
 #     works;
 #   - no temporary file of a write is left in the data folder once it has
 #     been loaded;
+#   - where the job is not done, the same command run again gives the clean
+#     run's files (not for a backup, whose folder takes the minute's name);
 #   - a backup folder is either complete or not there under its own name.
 #
 # Usage: crash_trials.sh ORVEK_CLI [--sample K] [--writer NAME]... [--work DIR] [--keep]
@@ -247,6 +249,18 @@ for writer in "${WRITERS[@]}"; do
         fi
         while IFS= read -r p; do [ -n "$p" ] && problems+=("after loading: $p"); done < <(
             compare_folder "$RUN/data" "$BASE/data" "$dir/new/data" no-temporaries)
+        # Where the job is not done, the same command again does it (a
+        # backup's folder is named after the minute: not retried).
+        if [ "$writer" != backup ] && ! diff -rq -x orvek.lock "$RUN/data" "$dir/new/data" >/dev/null; then
+            # shellcheck disable=SC2086
+            if ! "$CLI" $args --today "$TODAY" >"$dir/retry.out" 2>&1; then
+                problems+=("the command again fails: $(tr -d '\n' <"$dir/retry.out" | cut -c1-300)")
+            else
+                rm -f "$RUN/data/orvek.lock"
+                diff -rq "$RUN/data" "$dir/new/data" >/dev/null ||
+                    problems+=("the command again does not give the clean run's files: $(diff -rq "$RUN/data" "$dir/new/data" | tr '\n' ' ')")
+            fi
+        fi
         if [ ${#problems[@]} -gt 0 ]; then
             failures=$((failures + 1))
             echo "FAIL $writer: killed at $syscall #$n (exit $rc)"
