@@ -4,11 +4,12 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_RUNS ?= 100000
 
-# Packages the build, the tests and the program need.
+# Packages the build, the tests and the program need (strace: the crash
+# trials, a sample of which runs in `make test`).
 PACKAGES := cmake make g++ pkg-config \
 	qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation2 \
 	libgtest-dev libgmock-dev libbenchmark-dev \
-	nlohmann-json3-dev libcli11-dev
+	nlohmann-json3-dev libcli11-dev strace
 # Extra packages for `make fuzz`.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
@@ -25,7 +26,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: deps build test run demo fuzz bench asan format clean
+.PHONY: deps build test run demo fuzz bench asan crash format clean
 
 deps:
 	$(call install_missing,$(PACKAGES))
@@ -51,6 +52,13 @@ bench: build
 fuzz:
 	$(call install_missing,$(PACKAGES) $(FUZZ_PACKAGES))
 	FUZZ_RUNS=$(FUZZ_RUNS) JOBS=$(JOBS) bash fuzz/run.sh
+
+# Every crash trial of every writer of orvek-cli (tests/crash/crash_trials.sh):
+# prints the trials and failures of each writer.
+crash: deps
+	cmake --preset default >/dev/null
+	cmake --build --preset default -j $(JOBS) --target orvek-cli
+	bash tests/crash/crash_trials.sh build/orvek-cli
 
 asan: deps
 	cmake --preset asan >/dev/null

@@ -9,6 +9,7 @@
 #include "resources/Strings.h"
 #include "store/Dates.h"
 #include "store/Document.h"
+#include "store/FolderInstall.h"
 #include "store/Ini.h"
 #include "store/Text.h"
 
@@ -40,9 +41,8 @@ constexpr std::array<DataFile, 11> kDataFiles = {{
 constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::string_view kPrefix = "Ovk_";
-// Suffixes of the files a transfer writes before they take their names.
-constexpr std::string_view kNewSuffix = ".orvek-new";
-constexpr std::string_view kOldSuffix = ".orvek-old";
+// The prefix of a backup folder while it is being made or removed.
+constexpr std::string_view kTempPrefix = ".orvek-";
 
 std::string name(int id) { return std::string(stringText(id)); }
 
@@ -50,10 +50,6 @@ std::string twoDigits(int v) { return std::string(1, static_cast<char>('0' + v /
 
 bool isJpeg(std::string_view n) {
     return n.size() > 4 && equalsIgnoreCase(n.substr(n.size() - 4), ".jpg");
-}
-
-fs::path withSuffix(const fs::path& folder, const std::string& n, std::string_view suffix) {
-    return folder / pathFromUtf8(n + std::string(suffix));
 }
 
 // Whether two paths name the same folder.
@@ -66,14 +62,6 @@ bool samePlace(const fs::path& a, const fs::path& b) {
     if (norm(a) == norm(b)) return true;
     std::error_code ec;
     return fs::equivalent(a, b, ec) && !ec;
-}
-
-// Copies one file and checks the copy's size; false when any step fails.
-bool copyChecked(FileSystem& fsys, const fs::path& from, const fs::path& to) {
-    auto data = fsys.readFile(from);
-    if (!data) return false;
-    if (fsys.writeFileAtomic(to, *data) != WriteError::None) return false;
-    return fsys.fileSize(to) == data->size();
 }
 
 // Removes the files of a folder the program made, then the folder.
@@ -97,43 +85,28 @@ bool writtenByBackup(const FolderEntry& e) {
     return names.count(e.name) != 0;
 }
 
-// Copies `names` from one folder into another all or nothing (see restoreBackup).
-std::optional<fs::path> transferFiles(FileSystem& fsys, const fs::path& from, const fs::path& to,
-                                      const std::vector<std::string>& names, const CopyProgress& progress) {
-    auto dropNew = [&] {
-        for (const auto& n : names) fsys.remove(withSuffix(to, n, kNewSuffix));
-    };
-    for (const auto& n : names) {
-        if (progress) progress(n);
-        if (!copyChecked(fsys, from / pathFromUtf8(n), withSuffix(to, n, kNewSuffix))) {
-            dropNew();
-            return to / pathFromUtf8(n);
-        }
+// Removes the backup folders under their temporary names that a backup or
+// a pruning stopped half way (a crash, a power cut) left in `folder`.
+void removeStaleFolders(FileSystem& fsys, const fs::path& folder) {
+    auto entries = fsys.listFolder(folder);
+    if (!entries) return;
+    for (const auto& e : *entries) {
+        std::string_view n = e.name;
+        if (e.kind != EntryKind::Folder || n.substr(0, kTempPrefix.size()) != kTempPrefix ||
+            !isBackupFolderName(n.substr(kTempPrefix.size())))
+            continue;
+        fs::path p = folder / pathFromUtf8(e.name);
+        auto inside = fsys.listFolder(p);
+        auto own = [](const FolderEntry& f) {
+            constexpr std::string_view tmp = ".tmp";
+            if (writtenByBackup(f)) return true;
+            // The temporary file of a copy stopped half way.
+            return f.kind == EntryKind::File && f.name.size() > tmp.size() &&
+                   f.name.substr(f.name.size() - tmp.size()) == tmp &&
+                   writtenByBackup({f.name.substr(0, f.name.size() - tmp.size()), EntryKind::File, 0});
+        };
+        if (inside && std::all_of(inside->begin(), inside->end(), own)) removeOwnFolder(fsys, p);
     }
-    std::vector<std::string> asideOld, installed;
-    auto rollBack = [&] {
-        for (const auto& n : installed) fsys.remove(to / pathFromUtf8(n));
-        for (const auto& n : asideOld) fsys.rename(withSuffix(to, n, kOldSuffix), to / pathFromUtf8(n));
-        dropNew();
-    };
-    for (const auto& n : names) {
-        fs::path dest = to / pathFromUtf8(n);
-        if (fsys.entryKind(dest)) {
-            fsys.remove(withSuffix(to, n, kOldSuffix));
-            if (!fsys.rename(dest, withSuffix(to, n, kOldSuffix))) {
-                rollBack();
-                return dest;
-            }
-            asideOld.push_back(n);
-        }
-        if (!fsys.rename(withSuffix(to, n, kNewSuffix), dest)) {
-            rollBack();
-            return dest;
-        }
-        installed.push_back(n);
-    }
-    for (const auto& n : asideOld) fsys.remove(withSuffix(to, n, kOldSuffix));
-    return std::nullopt;
 }
 
 } // namespace
@@ -209,7 +182,13 @@ std::vector<std::string> backupFolders(FileSystem& fsys, const fs::path& folder,
 void pruneBackups(FileSystem& fsys, const fs::path& folder, const fs::path& dataFolder, std::size_t keep) {
     auto all = backupFolders(fsys, folder, dataFolder);
     if (all.size() <= keep) return;
-    for (std::size_t i = 0; i < all.size() - keep; ++i) removeOwnFolder(fsys, folder / pathFromUtf8(all[i]));
+    // Each goes under its temporary name first, so that a backup is never
+    // left half removed under its own name.
+    for (std::size_t i = 0; i < all.size() - keep; ++i) {
+        fs::path temp = folder / pathFromUtf8(std::string(kTempPrefix) + all[i]);
+        if (fsys.entryKind(temp)) continue;
+        if (fsys.rename(folder / pathFromUtf8(all[i]), temp)) removeOwnFolder(fsys, temp);
+    }
 }
 
 BackupOutcome makeBackup(FileSystem& fsys, const fs::path& dataFolder, const std::vector<std::string>& maps,
@@ -233,7 +212,7 @@ BackupOutcome makeBackup(FileSystem& fsys, const fs::path& dataFolder, const std
         return out;
     }
     if (intoRoot) {
-        if (auto failed = transferFiles(fsys, dataFolder, target, names, progress)) {
+        if (auto failed = installFiles(fsys, dataFolder, target, names, progress)) {
             out.failedPath = *failed;
             return out;
         }
@@ -250,15 +229,15 @@ BackupOutcome makeBackup(FileSystem& fsys, const fs::path& dataFolder, const std
     }
     // The backup is made under a name no backup has, and takes its own name
     // only when every file is in it.
-    const fs::path temp = target / pathFromUtf8(".orvek-" + folderName);
-    if (fsys.entryKind(temp) == EntryKind::Folder) removeOwnFolder(fsys, temp);
+    removeStaleFolders(fsys, target);
+    const fs::path temp = target / pathFromUtf8(std::string(kTempPrefix) + folderName);
     if (!fsys.createFolder(temp)) {
         out.failedPath = temp;
         return out;
     }
     for (const auto& n : names) {
         if (progress) progress(n);
-        if (!copyChecked(fsys, dataFolder / pathFromUtf8(n), temp / pathFromUtf8(n))) {
+        if (!copyFileChecked(fsys, dataFolder / pathFromUtf8(n), temp / pathFromUtf8(n))) {
             removeOwnFolder(fsys, temp);
             out.failedPath = final / pathFromUtf8(n);
             return out;
@@ -328,7 +307,7 @@ std::string restoreProblemText(const RestoreCheck& check) {
 
 std::optional<fs::path> restoreBackup(FileSystem& fsys, const fs::path& source, const fs::path& dataFolder,
                                       const std::vector<std::string>& files, const CopyProgress& progress) {
-    return transferFiles(fsys, source, dataFolder, files, progress);
+    return installFiles(fsys, source, dataFolder, files, progress);
 }
 
 BackupSettings readBackupSettings(COvDoc& doc) {

@@ -59,8 +59,10 @@ struct BackupOutcome {
 // intoRoot, straight into the root of a drive). Complete or absent: the free
 // space is checked first; the files are copied into a temporary folder beside
 // the new one, each checked, and the folder renamed to its name at the end;
-// only then are the oldest backups beyond four removed. Into a root, the
-// files are copied under temporary names and renamed into place together.
+// only then are the oldest backups beyond four removed, each renamed to a
+// temporary name before its files go. Temporary folders that a stopped backup
+// left are removed first. Into a root, the files are installed all or nothing
+// (installFiles).
 BackupOutcome makeBackup(FileSystem& fs, const std::filesystem::path& dataFolder,
                          const std::vector<std::string>& maps, const std::filesystem::path& target, bool intoRoot,
                          const BackupTime& now, const CopyProgress& progress = {});
@@ -84,10 +86,9 @@ RestoreCheck checkBackup(FileSystem& fs, const std::filesystem::path& source, co
 // The one-line reason of a refusal (for messages).
 std::string restoreProblemText(const RestoreCheck& check);
 
-// Copies the checked files of a backup into the data folder, all or nothing:
-// copies under temporary names, then the old files moved aside and the new
-// ones renamed into place; on any failure the old files are put back. Returns
-// the path that failed, or nullopt.
+// Copies the checked files of a backup into the data folder, all or nothing,
+// also across a crash (see installFiles in store/FolderInstall.h). Returns the
+// path that failed, or nullopt.
 std::optional<std::filesystem::path> restoreBackup(FileSystem& fs, const std::filesystem::path& source,
                                                    const std::filesystem::path& dataFolder,
                                                    const std::vector<std::string>& files,

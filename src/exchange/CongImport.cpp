@@ -121,7 +121,9 @@ std::vector<int> brothersToDetach(const COvDoc& doc, int c, const ExchangeFile& 
     return out;
 }
 
-ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const ImportRequest& request) {
+namespace {
+
+ImportResult importInto(COvDoc& doc, const ExchangeFile& file, const ImportRequest& request) {
     ImportResult result;
     const std::string name = trimText(request.name);
     if (name.empty()) return result;
@@ -218,6 +220,16 @@ ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const Imp
     // A write refused because its file changed on disk leaves the import
     // unsaved, as the user chose; it is not reported as done.
     result.done = !operation.refused();
+    return result;
+}
+
+} // namespace
+
+ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const ImportRequest& request) {
+    // The many records of an import reach the files together: a crash or a
+    // failed write leaves the folder as it was or fully imported.
+    ImportResult result;
+    doc.writeTogether([&] { result = importInto(doc, file, request); });
     return result;
 }
 

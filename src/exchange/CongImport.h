@@ -44,7 +44,9 @@ struct ImportResult {
 // file, the chosen circuit; brothers added or updated, moved into it with
 // their offices; their unavailable weeks merged; the brothers the file no
 // longer lists detached. Refuses (with the table-full message, nothing
-// changed) when the tables cannot hold the additions.
+// changed) when the tables cannot hold the additions. The changed files are
+// written together (COvDoc::writeTogether): each is either as it was or
+// fully imported, also after a crash.
 ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const ImportRequest& request);
 
 // Reads an exchange file once into memory. On refusal (unreadable, empty,

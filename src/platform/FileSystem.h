@@ -97,6 +97,42 @@ public:
     std::optional<std::uint64_t> freeSpace(const std::filesystem::path& p) override;
 };
 
+// Passes every operation to another file system. Test doubles and layers
+// that change a few operations derive from it and override just those.
+class ForwardingFileSystem : public FileSystem {
+public:
+    explicit ForwardingFileSystem(FileSystem& base) : base_(base) {}
+
+    std::optional<Bytes> readFile(const std::filesystem::path& p) override { return base_.readFile(p); }
+    std::optional<Bytes> readAt(const std::filesystem::path& p, std::uint64_t offset, std::size_t length) override {
+        return base_.readAt(p, offset, length);
+    }
+    std::optional<std::uint64_t> fileSize(const std::filesystem::path& p) override { return base_.fileSize(p); }
+    bool exists(const std::filesystem::path& p) override { return base_.exists(p); }
+    std::optional<FileStamp> fileStamp(const std::filesystem::path& p) override { return base_.fileStamp(p); }
+    WriteError writeFileAtomic(const std::filesystem::path& p, std::span<const std::uint8_t> data) override {
+        return base_.writeFileAtomic(p, data);
+    }
+    WriteError writeAt(const std::filesystem::path& p, std::uint64_t offset, std::span<const std::uint8_t> data) override {
+        return base_.writeAt(p, offset, data);
+    }
+    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return base_.rename(from, to);
+    }
+    bool remove(const std::filesystem::path& p) override { return base_.remove(p); }
+    std::optional<EntryKind> entryKind(const std::filesystem::path& p) override { return base_.entryKind(p); }
+    std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& p) override {
+        return base_.listFolder(p);
+    }
+    bool createFolder(const std::filesystem::path& p) override { return base_.createFolder(p); }
+    bool createFolders(const std::filesystem::path& p) override { return base_.createFolders(p); }
+    bool removeFolder(const std::filesystem::path& p) override { return base_.removeFolder(p); }
+    std::optional<std::uint64_t> freeSpace(const std::filesystem::path& p) override { return base_.freeSpace(p); }
+
+protected:
+    FileSystem& base_;
+};
+
 // A path from a UTF-8 text (file names come from the string table in UTF-8).
 std::filesystem::path pathFromUtf8(std::string_view utf8);
 // The UTF-8 text of a path.

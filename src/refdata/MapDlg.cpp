@@ -25,14 +25,6 @@ std::string str(int id) { return std::string(stringText(id)); }
 fs::path folderKey(const fs::path& p) { return (p / "").lexically_normal(); }
 } // namespace
 
-bool isBareFileName(std::string_view name) {
-    if (name.empty() || name.find("..") != std::string_view::npos) return false;
-    return std::none_of(name.begin(), name.end(), [](char c) {
-        auto u = static_cast<unsigned char>(c);
-        return c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F;
-    });
-}
-
 CMapDlg::CMapDlg(COvDoc& doc, std::string mapFile)
     : Dialog(183), doc_(doc), mapFile_(std::move(mapFile)) {}
 

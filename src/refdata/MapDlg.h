@@ -6,6 +6,7 @@
 
 #include "platform/Dialog.h"
 #include "refdata/Picture.h"
+#include "store/Text.h" // isBareFileName
 
 namespace orvek {
 
@@ -45,9 +46,5 @@ private:
     std::optional<CPicture> picture_; // made on opening, with the dialog's host
     bool loaded() const { return picture_ && picture_->loaded(); }
 };
-
-// Whether a name is a plain file name that stays inside its folder: not
-// empty, no folder separator or drive, no "..", no control character.
-bool isBareFileName(std::string_view name);
 
 } // namespace orvek

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "platform/Clock.h"
 #include "resources/StringTable.h"
 #include "resources/Strings.h"
 #include "store/Bytes.h"
+#include "store/FolderInstall.h"
 #include "store/Ini.h"
+#include "store/OverlayFileSystem.h"
 #include "store/Text.h"
 
 namespace orvek {
@@ -100,7 +103,7 @@ Bytes encodeAll(const std::vector<R>& rows) {
 } // namespace
 
 COvDoc::COvDoc(FileSystem& fs, const Clock& clock, Host& host, fs::path dataFolder)
-    : fs_(fs), clock_(clock), host_(&host), folder_(std::move(dataFolder)) {}
+    : fs_(&fs), clock_(clock), host_(&host), folder_(std::move(dataFolder)) {}
 
 fs::path COvDoc::filePath(int fileNameId) const { return folder_ / pathFromUtf8(stringText(fileNameId)); }
 
@@ -112,12 +115,12 @@ void COvDoc::reportWriteFailure(const fs::path& p) {
 
 // ---------------------------------------------------- files changed on disk
 
-void COvDoc::noteStamp(int fileNameId) { stamps_[fileNameId] = fs_.fileStamp(filePath(fileNameId)); }
+void COvDoc::noteStamp(int fileNameId) { stamps_[fileNameId] = fs_->fileStamp(filePath(fileNameId)); }
 
 bool COvDoc::changedOnDisk(int fileNameId) {
     auto it = stamps_.find(fileNameId);
     // A file the document has not read yet (before start-up) has no version to keep.
-    return it != stamps_.end() && it->second != fs_.fileStamp(filePath(fileNameId));
+    return it != stamps_.end() && it->second != fs_->fileStamp(filePath(fileNameId));
 }
 
 COvDoc::SaveOperation::SaveOperation(COvDoc& doc, std::initializer_list<int> fileNameIds) : doc_(doc) {
@@ -215,7 +218,7 @@ bool COvDoc::writeChecked(int fileNameId, bool report, const std::function<Write
 bool COvDoc::writeSettingsFile(const IniFile& ini) {
     const bool current = !changedOnDisk(sid::iniFileName);
     const fs::path p = iniPath();
-    const bool ok = writeIni(fs_, p, ini);
+    const bool ok = writeIni(*fs_, p, ini);
     if (current) noteStamp(sid::iniFileName);
     if (!ok) reportWriteFailure(p);
     return ok;
@@ -241,6 +244,9 @@ bool COvDoc::startUp() {
     currentWeek = weekOfDate(today);
     firstShownWeek = currentWeek;
     sortByFirstName = false;
+    // A write stopped half way last time (a crash, a power cut) is finished
+    // or undone before any file is read.
+    recoverFolder(*fs_, folder_);
     if (!allocate()) return true;
     runRenames();
     convertExtensionFile();
@@ -303,7 +309,7 @@ void COvDoc::releaseTables() {
 }
 
 bool COvDoc::allocate() {
-    auto size = [&](int id) { return static_cast<std::size_t>(fs_.fileSize(filePath(id)).value_or(0)); };
+    auto size = [&](int id) { return static_cast<std::size_t>(fs_->fileSize(filePath(id)).value_or(0)); };
     std::size_t speakers = size(datafile::speakers);
     brothersCapacity = speakers / BrotherRecord::kSize + 305;
     congregationsCapacity = size(datafile::cong) / CongregationRecord::kSize + 305;
@@ -334,23 +340,23 @@ void COvDoc::runRenames() {
         for (const auto& [id, old] : kOld) {
             fs::path to = filePath(id);
             fs::path from = folder_ / pathFromUtf8(old);
-            if (!fs_.exists(to) && fs_.exists(from)) fs_.rename(from, to);
+            if (!fs_->exists(to) && fs_->exists(from)) fs_->rename(from, to);
         }
     }
     if (languageTag == "italian") {
         fs::path from = folder_ / "oratori.dat";
         fs::path to = filePath(datafile::speakers);
-        if (fs_.fileSize(from).value_or(0) > fs_.fileSize(to).value_or(0)) {
-            fs_.remove(to);
-            fs_.rename(from, to);
+        if (fs_->fileSize(from).value_or(0) > fs_->fileSize(to).value_or(0)) {
+            fs_->remove(to);
+            fs_->rename(from, to);
         }
     }
 }
 
 void COvDoc::convertExtensionFile() {
     fs::path xtend = filePath(datafile::xtend);
-    if (fs_.exists(xtend)) return;
-    auto legacy = fs_.readFile(folder_ / "extend.dat");
+    if (fs_->exists(xtend)) return;
+    auto legacy = fs_->readFile(folder_ / "extend.dat");
     if (!legacy || wholeRecords<LegacyExtensionRecord>(*legacy) == 0) return;
     Bytes out;
     for (std::size_t i = 0; i < wholeRecords<LegacyExtensionRecord>(*legacy); ++i) {
@@ -363,7 +369,7 @@ void COvDoc::convertExtensionFile() {
         auto e = r.encode();
         out.insert(out.end(), e.begin(), e.end());
     }
-    if (fs_.writeFileAtomic(xtend, out) != WriteError::None) reportWriteFailure(xtend);
+    if (fs_->writeFileAtomic(xtend, out) != WriteError::None) reportWriteFailure(xtend);
 }
 
 // ------------------------------------------------------------------ loads
@@ -371,13 +377,13 @@ void COvDoc::convertExtensionFile() {
 void COvDoc::loadExtensionCount() {
     fs::path p = filePath(datafile::xtend);
     noteStamp(datafile::xtend);
-    if (auto size = fs_.fileSize(p)) {
+    if (auto size = fs_->fileSize(p)) {
         xtendRecordsInFile = static_cast<int>(*size / BrotherExtensionRecord::kSize);
         return;
     }
     xtendRecordsInFile = 0;
     Bytes zero(BrotherExtensionRecord::kSize, 0);
-    if (fs_.writeFileAtomic(p, zero) != WriteError::None) reportWriteFailure(p);
+    if (fs_->writeFileAtomic(p, zero) != WriteError::None) reportWriteFailure(p);
     noteStamp(datafile::xtend);
 }
 
@@ -389,10 +395,10 @@ int COvDoc::loadNumbered(int fileNameId, std::size_t keyOffset, std::vector<Row>
     rows.clear();
     fs::path p = filePath(fileNameId);
     noteStamp(fileNameId);
-    auto data = fs_.readFile(p);
+    auto data = fs_->readFile(p);
     if (!data) {
         Bytes zero(R::kSize, 0);
-        if (fs_.writeFileAtomic(p, zero) != WriteError::None) reportWriteFailure(p);
+        if (fs_->writeFileAtomic(p, zero) != WriteError::None) reportWriteFailure(p);
         noteStamp(fileNameId);
         return 1;
     }
@@ -427,20 +433,20 @@ void COvDoc::loadCongregations() {
 
 void COvDoc::loadCircuits() {
     noteStamp(datafile::circuit);
-    circuits = readSequential<CircuitRecord>(fs_, filePath(datafile::circuit), circuitsCapacity);
+    circuits = readSequential<CircuitRecord>(*fs_, filePath(datafile::circuit), circuitsCapacity);
     if (circuits.size() > 1) sortCircuits();
 }
 
 void COvDoc::loadHospitality() {
     noteStamp(datafile::hospital);
-    hosts = readSequential<HospitalityRecord>(fs_, filePath(datafile::hospital), hostsCapacity);
+    hosts = readSequential<HospitalityRecord>(*fs_, filePath(datafile::hospital), hostsCapacity);
     if (hosts.size() > 1) sortHosts();
 }
 
 void COvDoc::loadTalks() {
     talks.assign(kTalkRows, TalkRecord{});
     noteStamp(datafile::talk);
-    auto data = fs_.readFile(filePath(datafile::talk));
+    auto data = fs_->readFile(filePath(datafile::talk));
     std::size_t n = data ? std::min(wholeRecords<TalkRecord>(*data), kTalkRows) : 0;
     for (std::size_t i = 0; i < n; ++i) talks[i] = TalkRecord::decode(recordAt<TalkRecord>(*data, i));
     // Rows the file does not hold (a missing or short file) get the defaults.
@@ -460,8 +466,8 @@ void COvDoc::loadTalks() {
 void COvDoc::loadTopics() {
     fs::path p = filePath(datafile::topic);
     noteStamp(datafile::topic);
-    if (fs_.exists(p)) {
-        topics = readSequential<TopicRecord>(fs_, p, topicsCapacity);
+    if (fs_->exists(p)) {
+        topics = readSequential<TopicRecord>(*fs_, p, topicsCapacity);
     } else {
         topics.clear();
         for (int i = 0; i < 10; ++i)
@@ -475,7 +481,7 @@ void COvDoc::loadWeeks() {
     weeksOutsideWindow_.clear();
     for (int i = 0; i < kWindowWeeks; ++i) weeks[i].week = static_cast<std::uint16_t>(baseWeek + i + 1);
     noteStamp(datafile::history);
-    auto data = fs_.readFile(filePath(datafile::history));
+    auto data = fs_->readFile(filePath(datafile::history));
     if (!data) return;
     const int last = baseWeek + kWindowWeeks; // the window's last week number
     int c = baseWeek;
@@ -506,7 +512,7 @@ void COvDoc::loadUnavailability() {
     unavailability.clear();
     unavailabilityChanged = false;
     noteStamp(datafile::blackout);
-    auto data = fs_.readFile(filePath(datafile::blackout));
+    auto data = fs_->readFile(filePath(datafile::blackout));
     if (!data) return;
     for (std::size_t i = 0; i < wholeRecords<UnavailabilityRecord>(*data); ++i) {
         auto r = UnavailabilityRecord::decode(recordAt<UnavailabilityRecord>(*data, i));
@@ -518,13 +524,13 @@ void COvDoc::loadUnavailability() {
 void COvDoc::loadWishList() {
     wishList = {};
     noteStamp(datafile::wishlist);
-    auto data = fs_.readFile(filePath(datafile::wishlist));
+    auto data = fs_->readFile(filePath(datafile::wishlist));
     if (data && data->size() >= WishList::kSize) wishList = WishList::decode(recordAt<WishList>(*data, 0));
 }
 
 void COvDoc::loadSpecialEvents() {
     noteStamp(datafile::special);
-    specialEvents = readSequential<SpecialEventRecord>(fs_, filePath(datafile::special), specialEventsCapacity);
+    specialEvents = readSequential<SpecialEventRecord>(*fs_, filePath(datafile::special), specialEventsCapacity);
 }
 
 void COvDoc::reloadWeeksAndEvents() {
@@ -537,7 +543,7 @@ void COvDoc::reloadWeeksAndEvents() {
 template <class R>
 std::optional<R> COvDoc::readRecordAt(int fileNameId, int position) const {
     if (position <= 0) return std::nullopt;
-    auto data = fs_.readAt(filePath(fileNameId), static_cast<std::uint64_t>(position) * R::kSize, R::kSize);
+    auto data = fs_->readAt(filePath(fileNameId), static_cast<std::uint64_t>(position) * R::kSize, R::kSize);
     if (!data || data->size() < R::kSize) return std::nullopt;
     return R::decode(recordAt<R>(*data, 0));
 }
@@ -563,7 +569,7 @@ bool COvDoc::writeBrother(int position, const BrotherRecord& r) {
     }
     auto bytes = r.encode();
     if (!writeChecked(datafile::speakers, true, [&](const fs::path& p) {
-            return fs_.writeAt(p, static_cast<std::uint64_t>(position) * BrotherRecord::kSize, bytes);
+            return fs_->writeAt(p, static_cast<std::uint64_t>(position) * BrotherRecord::kSize, bytes);
         }))
         return false;
     if (position >= speakersRecordsInFile) speakersRecordsInFile = position + 1;
@@ -588,7 +594,7 @@ bool COvDoc::writeCongregation(int position, const CongregationRecord& r, bool r
     if (position <= 0) return false;
     auto bytes = r.encode();
     if (!writeChecked(datafile::cong, reportFailure, [&](const fs::path& p) {
-            return fs_.writeAt(p, static_cast<std::uint64_t>(position) * CongregationRecord::kSize, bytes);
+            return fs_->writeAt(p, static_cast<std::uint64_t>(position) * CongregationRecord::kSize, bytes);
         }))
         return false;
     if (position >= congRecordsInFile) congRecordsInFile = position + 1;
@@ -598,7 +604,7 @@ bool COvDoc::writeCongregation(int position, const CongregationRecord& r, bool r
 int COvDoc::readExtension(int n, int owner, BrotherExtensionRecord& out) const {
     out = BrotherExtensionRecord{};
     if (n <= 0) return 0;
-    auto data = fs_.readAt(filePath(datafile::xtend), static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize,
+    auto data = fs_->readAt(filePath(datafile::xtend), static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize,
                            BrotherExtensionRecord::kSize);
     if (!data || data->size() < BrotherExtensionRecord::kSize) return 0;
     auto r = BrotherExtensionRecord::decode(recordAt<BrotherExtensionRecord>(*data, 0));
@@ -610,7 +616,7 @@ int COvDoc::readExtension(int n, int owner, BrotherExtensionRecord& out) const {
 int COvDoc::storeExtension(const BrotherExtensionRecord& r) {
     if (r.ownerBrotherNumber == 0) return 0;
     int n = 0;
-    if (auto data = fs_.readFile(filePath(datafile::xtend))) {
+    if (auto data = fs_->readFile(filePath(datafile::xtend))) {
         int whole = static_cast<int>(wholeRecords<BrotherExtensionRecord>(*data));
         for (int k = 1; k <= std::min(xtendRecordsInFile, whole); ++k) {
             if (bytes::getU16(*data, static_cast<std::size_t>(k - 1) * BrotherExtensionRecord::kSize) == 0) {
@@ -632,7 +638,7 @@ int COvDoc::rewriteExtension(int n, const BrotherExtensionRecord& r) {
     if (n <= 0 || r.ownerBrotherNumber == 0 || n > xtendRecordsInFile) return 0;
     auto bytes = r.encode();
     return writeChecked(datafile::xtend, false, [&](const fs::path& p) {
-        return fs_.writeAt(p, static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, bytes);
+        return fs_->writeAt(p, static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, bytes);
     }) ? 1 : 0;
 }
 
@@ -641,7 +647,7 @@ void COvDoc::freeExtension(int n, int owner) {
     if (readExtension(n, owner, existing) != 1) return;
     std::array<std::uint8_t, BrotherExtensionRecord::kSize> zero{};
     writeChecked(datafile::xtend, false, [&](const fs::path& p) {
-        return fs_.writeAt(p, static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, zero);
+        return fs_->writeAt(p, static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, zero);
     });
 }
 
@@ -661,7 +667,66 @@ void COvDoc::putWeek(WeekRecord r, int weekIndex) {
 // ------------------------------------------------------------------ saves
 
 bool COvDoc::saveFile(int fileNameId, std::span<const std::uint8_t> data) {
-    return writeChecked(fileNameId, true, [&](const fs::path& p) { return fs_.writeFileAtomic(p, data); });
+    return writeChecked(fileNameId, true, [&](const fs::path& p) { return fs_->writeFileAtomic(p, data); });
+}
+
+bool COvDoc::writeTogether(const std::function<void()>& change) {
+    if (writingTogether_) {
+        change();
+        return true;
+    }
+    FileSystem& disk = *fs_;
+    OverlayFileSystem staged(disk);
+    {
+        struct Back {
+            COvDoc& doc;
+            FileSystem& disk;
+            ~Back() {
+                doc.fs_ = &disk;
+                doc.writingTogether_ = false;
+            }
+        } back{*this, disk};
+        fs_ = &staged;
+        writingTogether_ = true;
+        change();
+    }
+    // The stamps noted while writing into memory are the overlay's; whatever
+    // happens below, the files written are known again by their stamps on disk,
+    // so that the next save does not take the document's own writes for
+    // another program's.
+    struct Renote {
+        COvDoc& doc;
+        OverlayFileSystem& staged;
+        ~Renote() {
+            for (auto& entry : doc.stamps_)
+                if (staged.wrote(doc.filePath(entry.first))) doc.noteStamp(entry.first);
+        }
+    } renote{*this, staged};
+    // The data files go in together; anything written elsewhere on its own.
+    std::vector<std::string> names;
+    std::map<std::string, const Bytes*> bytes;
+    for (const auto& [p, data] : staged.writtenFiles()) {
+        if ((p.parent_path() / "").lexically_normal() == (folder_ / "").lexically_normal()) {
+            names.push_back(pathToUtf8(p.filename()));
+            bytes[names.back()] = data;
+        } else if (disk.writeFileAtomic(p, *data) != WriteError::None) {
+            reportWriteFailure(p);
+            return false;
+        }
+    }
+    if (!names.empty()) {
+        auto failed = installFiles(disk, folder_, names, [&](const std::string& n, const fs::path& copy) {
+            return disk.writeFileAtomic(copy, *bytes[n]) == WriteError::None &&
+                   disk.fileSize(copy) == bytes[n]->size();
+        });
+        if (failed) {
+            reportWriteFailure(*failed);
+            return false;
+        }
+    }
+    for (const auto& p : staged.removedFiles())
+        if (disk.entryKind(p) == EntryKind::File) disk.remove(p);
+    return true;
 }
 
 bool COvDoc::saveCircuits() { return saveFile(datafile::circuit, encodeAll(circuits)); }
@@ -716,7 +781,7 @@ void COvDoc::buildLocalBrothers() {
     ownMeetingDayOdd = ownMeetingDayEven = 6;
     if (std::size_t own = findCongregation(settings.ownCongregationNumber)) setOwnMeetingDays(congregations[own - 1]);
     if (settings.ownCongregationNumber == 0) return;
-    auto data = fs_.readFile(filePath(datafile::speakers));
+    auto data = fs_->readFile(filePath(datafile::speakers));
     for (std::size_t row = 0; row < brothers.size() && localBrothers.size() < kLocalBrothersCapacity; ++row) {
         const BrotherSummary& b = brothers[row];
         if (b.congregationNumber != settings.ownCongregationNumber) continue;

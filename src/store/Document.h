@@ -177,6 +177,14 @@ public:
     bool saveWishList();
     bool saveSpecialEvents();
     void reloadWeeksAndEvents();
+    // Runs `change` with every file write of the document kept in memory,
+    // then puts the changed data files into the folder together, all or
+    // nothing, also across a crash (installFiles in store/FolderInstall.h):
+    // a change of many records (an import) leaves every file either as it was
+    // or as it becomes. Returns false after message 1231 naming the file that
+    // could not be written; the change stays in memory. Inside another
+    // writeTogether, `change` simply runs.
+    bool writeTogether(const std::function<void()>& change);
 
     // ---- Settings ----
     void loadSettings();
@@ -367,7 +375,8 @@ public:
     int congRecordsInFile = 0;
     int xtendRecordsInFile = 0;
 
-    FileSystem& fileSystem() const { return fs_; }
+    // The files the document reads and writes (in memory during writeTogether).
+    FileSystem& fileSystem() const { return *fs_; }
     Host& host() { return *host_; }
     void setHost(Host& h) { host_ = &h; }
 
@@ -431,7 +440,8 @@ private:
     // Clears a brother as coordinator, talk coordinator and secretary of one congregation.
     bool clearCongregationRoles(std::size_t congregationRow, int brotherNumber);
 
-    FileSystem& fs_;
+    FileSystem* fs_;
+    bool writingTogether_ = false;
     const Clock& clock_;
     Host* host_;
     std::filesystem::path folder_;

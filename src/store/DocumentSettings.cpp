@@ -25,7 +25,7 @@ std::uint8_t lowByte(long v) { return static_cast<std::uint8_t>(v & 0xFF); }
 
 void COvDoc::loadSettings() {
     noteStamp(sid::iniFileName);
-    IniFile ini = readIni(fs_, iniPath());
+    IniFile ini = readIni(*fs_, iniPath());
     Settings s;
     const std::string cong = str(sid::congregationWord);
     const std::string fmt = str(sid::sectionScheduleFormat);
@@ -52,7 +52,7 @@ void COvDoc::loadSettings() {
 bool COvDoc::saveSettings() {
     if (!mayWrite(sid::iniFileName)) return false;
     std::filesystem::path p = iniPath();
-    IniFile ini = readIni(fs_, p);
+    IniFile ini = readIni(*fs_, p);
     const Settings& s = settings;
     const std::string cong = str(sid::congregationWord);
     const std::string fmt = str(sid::sectionScheduleFormat);
@@ -76,7 +76,7 @@ bool COvDoc::saveSettings() {
 
 bool COvDoc::saveOwnCongregation() {
     if (!mayWrite(sid::iniFileName)) return false;
-    IniFile ini = readIni(fs_, iniPath());
+    IniFile ini = readIni(*fs_, iniPath());
     ini.setInt(kCongregationSection, kNumberKey, settings.ownCongregationNumber);
     return writeSettingsFile(ini);
 }

@@ -6,6 +6,8 @@
 #include "resources/StringTable.h"
 #include "store/Bytes.h"
 #include "store/Document.h"
+#include "store/FolderInstall.h"
+#include "store/OverlayFileSystem.h"
 #include "store/Records.h"
 #include "store/Text.h"
 
@@ -14,92 +16,6 @@ namespace orvek {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Reads through to the real folder; every write, rename and removal stays in
-// memory, so that the document can start as usual without changing a file.
-class OverlayFileSystem : public FileSystem {
-public:
-    explicit OverlayFileSystem(FileSystem& base) : base_(base) {}
-
-    std::optional<Bytes> readFile(const fs::path& p) override {
-        std::string k = key(p);
-        if (removed_.count(k)) return std::nullopt;
-        if (auto it = written_.find(k); it != written_.end()) return it->second;
-        return base_.readFile(p);
-    }
-    std::optional<Bytes> readAt(const fs::path& p, std::uint64_t offset, std::size_t length) override {
-        std::string k = key(p);
-        if (!removed_.count(k) && !written_.count(k)) return base_.readAt(p, offset, length);
-        auto all = readFile(p);
-        if (!all) return std::nullopt;
-        if (offset >= all->size()) return Bytes{};
-        auto from = all->begin() + static_cast<std::ptrdiff_t>(offset);
-        auto n = std::min<std::size_t>(length, all->size() - offset);
-        return Bytes(from, from + static_cast<std::ptrdiff_t>(n));
-    }
-    std::optional<std::uint64_t> fileSize(const fs::path& p) override {
-        std::string k = key(p);
-        if (removed_.count(k)) return std::nullopt;
-        if (auto it = written_.find(k); it != written_.end()) return it->second.size();
-        return base_.fileSize(p);
-    }
-    bool exists(const fs::path& p) override { return fileSize(p).has_value() || base_.exists(p); }
-    // A file written in memory is stamped with a count of the overlay's writes.
-    std::optional<FileStamp> fileStamp(const fs::path& p) override {
-        std::string k = key(p);
-        if (removed_.count(k)) return std::nullopt;
-        if (auto it = written_.find(k); it != written_.end()) return FileStamp{it->second.size(), versions_[k]};
-        return base_.fileStamp(p);
-    }
-    WriteError writeFileAtomic(const fs::path& p, std::span<const std::uint8_t> data) override {
-        std::string k = key(p);
-        written_[k] = Bytes(data.begin(), data.end());
-        versions_[k] = ++writes_;
-        removed_.erase(k);
-        return WriteError::None;
-    }
-    WriteError writeAt(const fs::path& p, std::uint64_t offset, std::span<const std::uint8_t> data) override {
-        Bytes all = readFile(p).value_or(Bytes{});
-        if (all.size() < offset + data.size()) all.resize(static_cast<std::size_t>(offset + data.size()));
-        std::copy(data.begin(), data.end(), all.begin() + static_cast<std::ptrdiff_t>(offset));
-        return writeFileAtomic(p, all);
-    }
-    bool rename(const fs::path& from, const fs::path& to) override {
-        auto data = readFile(from);
-        if (!data) return false;
-        writeFileAtomic(to, *data);
-        return remove(from);
-    }
-    bool remove(const fs::path& p) override {
-        std::string k = key(p);
-        written_.erase(k);
-        removed_.insert(k);
-        return true;
-    }
-    std::optional<EntryKind> entryKind(const fs::path& p) override {
-        std::string k = key(p);
-        if (removed_.count(k)) return std::nullopt;
-        if (written_.count(k)) return EntryKind::File;
-        return base_.entryKind(p);
-    }
-    std::optional<std::vector<FolderEntry>> listFolder(const fs::path& p) override { return base_.listFolder(p); }
-    bool createFolder(const fs::path&) override { return true; }
-    bool createFolders(const fs::path&) override { return true; }
-    bool removeFolder(const fs::path&) override { return true; }
-    std::optional<std::uint64_t> freeSpace(const fs::path& p) override { return base_.freeSpace(p); }
-
-    // Whether the document wrote `p` (in memory).
-    bool wrote(const fs::path& p) const { return written_.count(key(p)) > 0; }
-
-private:
-    static std::string key(const fs::path& p) { return p.lexically_normal().string(); }
-
-    FileSystem& base_;
-    std::map<std::string, Bytes> written_;
-    std::map<std::string, std::int64_t> versions_;
-    std::int64_t writes_ = 0;
-    std::set<std::string> removed_;
-};
 
 struct DataFile {
     int id;
@@ -291,10 +207,14 @@ const char* findingCode(FindingKind kind) {
 
 FolderCheckReport checkDataFolder(FileSystem& fs, const Clock& clock, Host& host, const fs::path& folder) {
     FolderCheckReport report;
-    OverlayFileSystem overlay(fs);
+    // The files as the program will read them: a restore stopped half way is
+    // finished first, as opening the folder finishes it (only in memory here).
+    OverlayFileSystem recovered(fs);
+    recoverFolder(recovered, folder);
+    OverlayFileSystem overlay(recovered);
     COvDoc doc(overlay, clock, host, folder);
     doc.startUp();
-    Checker check(fs, doc, report);
+    Checker check(recovered, doc, report);
     check.shapes(overlay);
     check.brothers();
     check.weeks();

@@ -223,6 +223,14 @@ int compareNames(std::string_view a, std::string_view b) {
     return r < 0 ? -1 : r > 0 ? 1 : 0;
 }
 
+bool isBareFileName(std::string_view name) {
+    if (name.empty() || name.find("..") != std::string_view::npos) return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F;
+    });
+}
+
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     std::string ka = utf8ToCp1252Lossy(a), kb = utf8ToCp1252Lossy(b);
     if (ka.size() != kb.size()) return false;

@@ -54,6 +54,10 @@ int compareNames(std::string_view a, std::string_view b);
 // Whether two names are equal when letter case is ignored (no trimming).
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 
+// Whether a name is a plain file name that stays inside its folder: not
+// empty, no folder separator or drive, no "..", no control character.
+bool isBareFileName(std::string_view name);
+
 // The sort key of a name under compareNames: comparing two keys bytewise gives
 // the same order as compareNames on the names.
 std::string nameSortKey(std::string_view name);

@@ -43,6 +43,16 @@ const std::vector<WriteKind>& writeKinds() {
          [](COvDoc& d, int v) { d.circuits[0].name = "Kierros " + decimal(v); },
          [](COvDoc& d) { return d.saveCircuits(); },
          [](COvDoc& d) { return d.circuits[0].name; }},
+        // An import writes its files together, through memory first: the
+        // stamps it keeps must be those on disk afterwards.
+        {"whole file circuit.dat written together with others",
+         {datafile::circuit},
+         [](COvDoc& d, int v) { d.circuits[0].name = "Kierros " + decimal(v); },
+         [](COvDoc& d) {
+             bool saved = false;
+             return d.writeTogether([&] { saved = d.saveCircuits(); }) && saved;
+         },
+         [](COvDoc& d) { return d.circuits[0].name; }},
         {"whole file history.dat",
          {datafile::history},
          [](COvDoc& d, int v) {
