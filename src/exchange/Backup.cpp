@@ -40,9 +40,8 @@ constexpr std::array<DataFile, 11> kDataFiles = {{
 constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::string_view kPrefix = "Ovk_";
-// Suffixes of the files a transfer writes before they take their names.
-constexpr std::string_view kNewSuffix = ".orvek-new";
-constexpr std::string_view kOldSuffix = ".orvek-old";
+// The name a backup folder has while it is being made or removed.
+constexpr std::string_view kTempFolderPrefix = ".orvek-";
 
 std::string name(int id) { return std::string(stringText(id)); }
 
@@ -97,43 +96,86 @@ bool writtenByBackup(const FolderEntry& e) {
     return names.count(e.name) != 0;
 }
 
-// Copies `names` from one folder into another all or nothing (see restoreBackup).
+// Removes the backup folders of `folder` left half made or half removed (by
+// a crash or a power cut): named kTempFolderPrefix + a backup name, holding
+// only what a backup writes.
+void removeStrayBackupFolders(FileSystem& fsys, const fs::path& folder) {
+    auto entries = fsys.listFolder(folder);
+    if (!entries) return;
+    for (const auto& e : *entries) {
+        if (e.kind != EntryKind::Folder || e.name.rfind(kTempFolderPrefix, 0) != 0 ||
+            !isBackupFolderName(std::string_view(e.name).substr(kTempFolderPrefix.size())))
+            continue;
+        const fs::path p = folder / pathFromUtf8(e.name);
+        auto inside = fsys.listFolder(p);
+        if (!inside || !std::all_of(inside->begin(), inside->end(), [](const FolderEntry& f) {
+                return writtenByBackup(f) || (f.kind == EntryKind::File && isTemporaryName(f.name));
+            }))
+            continue;
+        removeOwnFolder(fsys, p);
+    }
+}
+
+// Removes a backup folder of `folder`. It leaves its name first, so that a
+// removal cut short never leaves a backup that looks whole but is not.
+void discardBackup(FileSystem& fsys, const fs::path& folder, const std::string& backupName) {
+    const fs::path doomed = folder / pathFromUtf8(std::string(kTempFolderPrefix) + backupName);
+    if (!fsys.rename(folder / pathFromUtf8(backupName), doomed)) return;
+    fsys.syncFolder(folder);
+    removeOwnFolder(fsys, doomed);
+}
+
+// Copies `names` from one folder into another all or nothing (see
+// restoreBackup). Each copy is written complete under a pending name first;
+// then each is renamed over its file, so that a file is at every moment
+// either the old one or the new one, even across a power cut. When a step
+// fails, the files already replaced get their old bytes back.
 std::optional<fs::path> transferFiles(FileSystem& fsys, const fs::path& from, const fs::path& to,
                                       const std::vector<std::string>& names, const CopyProgress& progress) {
-    auto dropNew = [&] {
-        for (const auto& n : names) fsys.remove(withSuffix(to, n, kNewSuffix));
+    auto pending = [&](const std::string& n) { return withSuffix(to, n, kPendingSuffix); };
+    auto dropPending = [&] {
+        for (const auto& n : names)
+            if (fsys.entryKind(pending(n))) fsys.remove(pending(n));
+        fsys.syncFolder(to);
     };
     for (const auto& n : names) {
         if (progress) progress(n);
-        if (!copyChecked(fsys, from / pathFromUtf8(n), withSuffix(to, n, kNewSuffix))) {
-            dropNew();
+        if (!copyChecked(fsys, from / pathFromUtf8(n), pending(n))) {
+            dropPending();
             return to / pathFromUtf8(n);
         }
     }
-    std::vector<std::string> asideOld, installed;
-    auto rollBack = [&] {
-        for (const auto& n : installed) fsys.remove(to / pathFromUtf8(n));
-        for (const auto& n : asideOld) fsys.rename(withSuffix(to, n, kOldSuffix), to / pathFromUtf8(n));
-        dropNew();
-    };
+    // What each file holds now, to put back should a later step fail.
+    std::vector<std::optional<Bytes>> before;
     for (const auto& n : names) {
-        fs::path dest = to / pathFromUtf8(n);
-        if (fsys.entryKind(dest)) {
-            fsys.remove(withSuffix(to, n, kOldSuffix));
-            if (!fsys.rename(dest, withSuffix(to, n, kOldSuffix))) {
-                rollBack();
-                return dest;
-            }
-            asideOld.push_back(n);
-        }
-        if (!fsys.rename(withSuffix(to, n, kNewSuffix), dest)) {
-            rollBack();
+        const fs::path dest = to / pathFromUtf8(n);
+        before.emplace_back();
+        if (!fsys.entryKind(dest)) continue;
+        before.back() = fsys.readFile(dest);
+        if (!before.back()) {
+            dropPending();
             return dest;
         }
-        installed.push_back(n);
     }
-    for (const auto& n : asideOld) fsys.remove(withSuffix(to, n, kOldSuffix));
-    return std::nullopt;
+    std::optional<fs::path> failed;
+    std::size_t installed = 0;
+    for (; installed < names.size(); ++installed) {
+        const fs::path dest = to / pathFromUtf8(names[installed]);
+        if (!fsys.rename(pending(names[installed]), dest)) {
+            failed = dest;
+            break;
+        }
+    }
+    // The renames last only once the folder is synced.
+    if (!failed && !fsys.syncFolder(to)) failed = to;
+    if (!failed) return std::nullopt;
+    for (std::size_t i = 0; i < installed; ++i) {
+        const fs::path dest = to / pathFromUtf8(names[i]);
+        if (before[i]) fsys.writeFileAtomic(dest, *before[i]);
+        else fsys.remove(dest);
+    }
+    dropPending();
+    return failed;
 }
 
 } // namespace
@@ -210,7 +252,7 @@ std::vector<std::string> backupFolders(FileSystem& fsys, const fs::path& folder,
 void pruneBackups(FileSystem& fsys, const fs::path& folder, const fs::path& dataFolder, std::size_t keep) {
     auto all = backupFolders(fsys, folder, dataFolder);
     if (all.size() <= keep) return;
-    for (std::size_t i = 0; i < all.size() - keep; ++i) removeOwnFolder(fsys, folder / pathFromUtf8(all[i]));
+    for (std::size_t i = 0; i < all.size() - keep; ++i) discardBackup(fsys, folder, all[i]);
 }
 
 BackupOutcome makeBackup(FileSystem& fsys, const fs::path& dataFolder, const std::vector<std::string>& maps,
@@ -245,14 +287,14 @@ BackupOutcome makeBackup(FileSystem& fsys, const fs::path& dataFolder, const std
 
     const std::string folderName = backupFolderName(now);
     const fs::path final = target / pathFromUtf8(folderName);
+    removeStrayBackupFolders(fsys, target);
     if (fsys.entryKind(final)) {
         out.status = BackupStatus::SameMinute;
         return out;
     }
     // The backup is made under a name no backup has, and takes its own name
     // only when every file is in it.
-    const fs::path temp = target / pathFromUtf8(".orvek-" + folderName);
-    if (fsys.entryKind(temp) == EntryKind::Folder) removeOwnFolder(fsys, temp);
+    const fs::path temp = target / pathFromUtf8(std::string(kTempFolderPrefix) + folderName);
     if (!fsys.createFolder(temp)) {
         out.failedPath = temp;
         return out;
@@ -267,6 +309,12 @@ BackupOutcome makeBackup(FileSystem& fsys, const fs::path& dataFolder, const std
     }
     if (!fsys.rename(temp, final)) {
         removeOwnFolder(fsys, temp);
+        out.failedPath = final;
+        return out;
+    }
+    // Not synced, the new name might not survive a power cut: no backup then.
+    if (!fsys.syncFolder(target)) {
+        discardBackup(fsys, target, folderName);
         out.failedPath = final;
         return out;
     }

@@ -128,6 +128,16 @@ ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const Imp
     int existingRow = doc.checkCongregationName(name, true, kSilentCheck);
     if (!roomForImport(doc, file, request, existingRow > 0)) return result;
 
+    // A write that fails has shown message 1231; the import stops there and
+    // says it was not done, and the dialog stays open for another try.
+    auto stop = [&] {
+        doc.sortBrothers();
+        doc.sortCongregations();
+        doc.buildLocalBrothers();
+        result.writeFailed = true;
+        return result;
+    };
+
     // 1. The congregation: added when missing, then its record refreshed.
     int c = 0;
     if (existingRow > 0) {
@@ -137,7 +147,7 @@ ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const Imp
         fresh.name = leftChars(name, 48);
         c = doc.addCongregation(fresh);
         doc.sortCongregations();
-        if (c == 0) return result;
+        if (c == 0) return stop(); // there was room: the record was not written
     }
     result.congregationNumber = c;
     const std::vector<int> detach = brothersToDetach(doc, c, file);
@@ -153,7 +163,7 @@ ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const Imp
     cong.meetingTimeOdd = file.congregation.meetingTimeOdd;
     cong.meetingTimeEven = file.congregation.meetingTimeEven;
     const int congSlot = doc.congregations[congRow()].recordPosition;
-    doc.storeCongregation(congRow(), congSlot, cong);
+    if (!doc.storeCongregation(congRow(), congSlot, cong)) return stop();
 
     // 2. The selected brothers, in file order.
     std::set<int> touched;
@@ -169,14 +179,14 @@ ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const Imp
             BrotherExtensionRecord ext;
             takeRow(x, c, x.hasExtensionText(), r, ext);
             number = doc.addBrother(r, ext);
-            if (number == 0) break;
+            if (number == 0) return stop(); // there was room: the record was not written
             doc.sortBrothers();
             ++result.added;
         } else {
             std::size_t row = match - 1;
             number = doc.brothers[row].brotherNumber;
             // Leaving another congregation costs his offices there.
-            if (doc.brothers[row].congregationNumber != c) doc.moveBrother(row, c, false);
+            if (doc.brothers[row].congregationNumber != c && !doc.moveBrother(row, c, false)) return stop();
             BrotherRecord r;
             int slot = doc.readBrother(row, r);
             if (slot == 0) continue;
@@ -184,7 +194,7 @@ ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const Imp
             doc.readExtension(r.extensionNumber, number, ext);
             // His notes stay; an extension left without any text is freed.
             takeRow(x, c, r.extensionNumber != 0 || x.hasExtensionText(), r, ext);
-            doc.storeBrother(row, slot, r, ext);
+            if (!doc.storeBrother(row, slot, r, ext)) return stop();
             ++result.updated;
         }
         touched.insert(number);
@@ -196,22 +206,22 @@ ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const Imp
     }
 
     // 3. The congregation again, with the offices set above.
-    doc.storeCongregation(congRow(), congSlot, cong);
+    if (!doc.storeCongregation(congRow(), congSlot, cong)) return stop();
 
     // 4. The brothers the file no longer lists leave the congregation.
     for (int number : detach) {
         if (touched.count(number)) continue;
         std::size_t row = doc.findBrother(number);
         if (row == kNotFound || doc.brothers[row].congregationNumber != c) continue;
-        doc.moveBrother(row, 0, false);
+        if (!doc.moveBrother(row, 0, false)) return stop();
         ++result.detached;
     }
 
     doc.sortBrothers();
     doc.sortCongregations();
     doc.buildLocalBrothers();
-    doc.saveUnavailability();
     ++doc.dataChanged;
+    if (!doc.saveUnavailability()) return stop();
     result.done = true;
     return result;
 }

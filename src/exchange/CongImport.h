@@ -37,6 +37,7 @@ struct ImportResult {
     int added = 0;
     int updated = 0;
     int detached = 0;
+    bool writeFailed = false; // stopped at a file that could not be written (message 1231 shown)
 };
 
 // Imports the selected rows into the congregation of the request's name
@@ -44,7 +45,8 @@ struct ImportResult {
 // file, the chosen circuit; brothers added or updated, moved into it with
 // their offices; their unavailable weeks merged; the brothers the file no
 // longer lists detached. Refuses (with the table-full message, nothing
-// changed) when the tables cannot hold the additions.
+// changed) when the tables cannot hold the additions. Stops, not done, at
+// the first file that cannot be written; importing again completes it.
 ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const ImportRequest& request);
 
 // Reads an exchange file once into memory. On refusal (unreadable, empty,

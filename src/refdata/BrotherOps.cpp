@@ -22,9 +22,16 @@ int COvDoc::addBrother(BrotherRecord& r, BrotherExtensionRecord& ext) {
     r.extensionNumber = 0;
     if (ext.hasText()) {
         ext.ownerBrotherNumber = r.brotherNumber;
-        r.extensionNumber = static_cast<std::uint16_t>(storeExtension(ext));
+        int n = storeExtension(ext);
+        if (n < 0) return 0;
+        r.extensionNumber = static_cast<std::uint16_t>(n);
     }
-    writeBrother(slot, r);
+    if (!writeBrother(slot, r)) {
+        // Not stored: no row, and no contacts record left for him.
+        if (r.extensionNumber) freeExtension(r.extensionNumber, r.brotherNumber);
+        r.extensionNumber = 0;
+        return 0;
+    }
     brothers.push_back(BrotherSummary::fromRecord(r, static_cast<std::uint16_t>(slot)));
     return slot;
 }
@@ -39,14 +46,8 @@ bool COvDoc::replaceBrother(std::size_t row, BrotherRecord& r, BrotherExtensionR
     // its owner.
     BrotherExtensionRecord current;
     if (r.extensionNumber != 0 && !readExtension(r.extensionNumber, r.brotherNumber, current)) r.extensionNumber = 0;
-    if (ext.hasText()) {
-        ext.ownerBrotherNumber = r.brotherNumber;
-        if (r.extensionNumber == 0 || rewriteExtension(r.extensionNumber, ext) == 0)
-            r.extensionNumber = static_cast<std::uint16_t>(storeExtension(ext));
-    } else {
-        if (r.extensionNumber) freeExtension(r.extensionNumber, r.brotherNumber);
-        r.extensionNumber = 0;
-    }
+    ext.ownerBrotherNumber = r.brotherNumber;
+    if (!putExtension(r, ext)) return false;
     bool ok = writeBrother(slot, r);
     brothers[row] = BrotherSummary::fromRecord(r, static_cast<std::uint16_t>(slot));
     return ok;
@@ -55,20 +56,29 @@ bool COvDoc::replaceBrother(std::size_t row, BrotherRecord& r, BrotherExtensionR
 bool COvDoc::storeBrother(std::size_t row, int slot, BrotherRecord& r, BrotherExtensionRecord& ext) {
     if (row >= brothers.size()) return false;
     ext.ownerBrotherNumber = r.brotherNumber;
-    if (r.extensionNumber != 0) {
-        if (ext.hasText()) {
-            r.extensionNumber = static_cast<std::uint16_t>(rewriteExtension(r.extensionNumber, ext) ? r.extensionNumber
-                                                                                                    : storeExtension(ext));
-        } else {
-            freeExtension(r.extensionNumber, r.brotherNumber);
-            r.extensionNumber = 0;
-        }
-    } else if (ext.hasText()) {
-        r.extensionNumber = static_cast<std::uint16_t>(storeExtension(ext));
-    }
+    if (!putExtension(r, ext)) return false;
     bool ok = writeBrother(slot, r);
     brothers[row] = BrotherSummary::fromRecord(r, static_cast<std::uint16_t>(slot));
     return ok;
+}
+
+// The brother's contacts record: rewritten in place, or a new one when he has
+// none (or his number is no slot), or freed when it holds no text. False,
+// with nothing else written, when the extension file could not be written.
+bool COvDoc::putExtension(BrotherRecord& r, const BrotherExtensionRecord& ext) {
+    if (!ext.hasText()) {
+        if (r.extensionNumber && !freeExtension(r.extensionNumber, r.brotherNumber)) return false;
+        r.extensionNumber = 0;
+        return true;
+    }
+    int done = r.extensionNumber ? rewriteExtension(r.extensionNumber, ext) : 0;
+    if (done < 0) return false;
+    if (done == 0) {
+        int n = storeExtension(ext);
+        if (n < 0) return false;
+        r.extensionNumber = static_cast<std::uint16_t>(n);
+    }
+    return true;
 }
 
 bool COvDoc::clearCongregationRoles(std::size_t c, int number) {
@@ -106,7 +116,7 @@ bool COvDoc::deleteBrother(std::size_t row, BrotherRecord& buffer) {
     bool ok = true;
     // He holds no role in any congregation any more.
     for (std::size_t c = 0; c < congregations.size(); ++c) ok = clearCongregationRoles(c, number) && ok;
-    if (brothers[row].extensionNumber) freeExtension(brothers[row].extensionNumber, number);
+    if (brothers[row].extensionNumber) ok = freeExtension(brothers[row].extensionNumber, number) && ok;
     bool hadWeeks = false;
     for (auto& u : unavailability) {
         if (u.brotherNumber == number) {

@@ -17,7 +17,7 @@ int COvDoc::addCongregation(CongregationRecord& r) {
     if (!roomFor(congregations.size(), congregationsCapacity)) return 0;
     int slot = congregations.empty() ? 1 : firstFreeSlot(congregations, congRecordsInFile);
     r.congregationNumber = static_cast<std::uint16_t>(slot);
-    writeCongregation(slot, r);
+    if (!writeCongregation(slot, r)) return 0; // not stored: no row
     congregations.push_back(CongregationSummary::fromRecord(r, static_cast<std::uint16_t>(slot)));
     if (slot == settings.ownCongregationNumber) setOwnMeetingDays(congregations.back());
     return slot;

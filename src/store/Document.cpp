@@ -129,6 +129,7 @@ bool COvDoc::startUp() {
     currentWeek = weekOfDate(today);
     firstShownWeek = currentWeek;
     sortByFirstName = false;
+    removeStrayTemporaries();
     if (!allocate()) return true;
     runRenames();
     convertExtensionFile();
@@ -204,6 +205,19 @@ bool COvDoc::allocate() {
     weeks.assign(kWindowWeeks, WeekRecord{});
     talks.assign(kTalkRows, TalkRecord{});
     return true;
+}
+
+// A write or a restore cut short by a crash or a power cut leaves its
+// temporary file behind. What it held never took a data file's name (the
+// data file is still the old one), so the file goes.
+void COvDoc::removeStrayTemporaries() {
+    auto entries = fs_.listFolder(folder_);
+    if (!entries) return;
+    bool removed = false;
+    for (const auto& e : *entries)
+        if (e.kind == EntryKind::File && isTemporaryName(e.name))
+            removed = fs_.remove(folder_ / pathFromUtf8(e.name)) || removed;
+    if (removed) fs_.syncFolder(folder_);
 }
 
 // ------------------------------------------------------------ conversions
@@ -496,9 +510,10 @@ int COvDoc::storeExtension(const BrotherExtensionRecord& r) {
     }
     bool appended = n == 0;
     if (appended) n = ++xtendRecordsInFile;
-    if (rewriteExtension(n, r) == 0) {
+    int written = rewriteExtension(n, r);
+    if (written <= 0) {
         if (appended) --xtendRecordsInFile;
-        return 0;
+        return written < 0 ? -1 : 0;
     }
     return n;
 }
@@ -507,16 +522,23 @@ int COvDoc::rewriteExtension(int n, const BrotherExtensionRecord& r) {
     if (n <= 0 || r.ownerBrotherNumber == 0 || n > xtendRecordsInFile) return 0;
     fs::path p = filePath(datafile::xtend);
     auto bytes = r.encode();
-    if (fs_.writeAt(p, static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, bytes) != WriteError::None)
-        return 0;
+    if (fs_.writeAt(p, static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, bytes) != WriteError::None) {
+        reportWriteFailure(p);
+        return -1;
+    }
     return 1;
 }
 
-void COvDoc::freeExtension(int n, int owner) {
+bool COvDoc::freeExtension(int n, int owner) {
     BrotherExtensionRecord existing;
-    if (readExtension(n, owner, existing) != 1) return;
+    if (readExtension(n, owner, existing) != 1) return true;
     std::array<std::uint8_t, BrotherExtensionRecord::kSize> zero{};
-    fs_.writeAt(filePath(datafile::xtend), static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, zero);
+    fs::path p = filePath(datafile::xtend);
+    if (fs_.writeAt(p, static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, zero) != WriteError::None) {
+        reportWriteFailure(p);
+        return false;
+    }
+    return true;
 }
 
 WeekRecord COvDoc::weekRecord(int weekIndex) const {

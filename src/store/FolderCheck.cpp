@@ -68,6 +68,7 @@ public:
         removed_.insert(k);
         return true;
     }
+    bool syncFolder(const fs::path&) override { return true; }
     std::optional<EntryKind> entryKind(const fs::path& p) override {
         std::string k = key(p);
         if (removed_.count(k)) return std::nullopt;

@@ -231,7 +231,8 @@ TEST(DocumentSave, realFilesAreReplacedWithoutTemporaryLeftovers) {
     }
     EXPECT_EQ(std::filesystem::file_size(dir / "wishlist.dat"), 96u);
     EXPECT_EQ(std::filesystem::file_size(dir / "speakers.dat"), 512u);
-    for (auto& e : std::filesystem::directory_iterator(dir)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        EXPECT_FALSE(isTemporaryName(e.path().filename().string())) << e.path();
     // A second program on the same folder is refused; the first one's lock
     // is released when it ends.
     DataFolderLock first, second;
