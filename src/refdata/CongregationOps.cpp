@@ -27,15 +27,15 @@ bool COvDoc::replaceCongregation(std::size_t row, CongregationRecord& r) {
     if (row >= congregations.size()) return false;
     r.congregationNumber = congregations[row].congregationNumber;
     int slot = congregations[row].recordPosition;
-    bool ok = writeCongregation(slot, r);
+    if (!writeCongregation(slot, r)) return false; // the row changes only with the file
     rebuildCongregationRow(row, r, slot);
-    return ok;
+    return true;
 }
 
 bool COvDoc::storeCongregation(std::size_t row, int slot, const CongregationRecord& r) {
-    bool ok = writeCongregation(slot, r);
+    if (!writeCongregation(slot, r)) return false; // the row changes only with the file
     rebuildCongregationRow(row, r, slot);
-    return ok;
+    return true;
 }
 
 bool COvDoc::deleteCongregation(std::size_t row, CongregationRecord& buffer) {

@@ -43,10 +43,11 @@ FileMap watchedFiles(const WritePath& path, const FileMap& all) {
 
 std::string lastName(const std::string& p) { return std::filesystem::path(p).filename().string(); }
 
-// Every watched file is as it was or holds what the program wrote whole.
+// Every watched data file is as it was or holds what the program wrote whole.
 void expectOldOrWritten(const FaultFileSystem& fs, const WritePath& path, const FileMap& before) {
     const FileMap now = watchedFiles(path, fs.files);
     for (const auto& [p, bytes] : now) {
+        if (isTemporaryName(lastName(p))) continue; // no data file: see expectNoStrays
         auto old = before.find(p);
         if (old != before.end() && old->second == bytes) continue;
         EXPECT_TRUE(fs.written(p).count(bytes)) << p << " holds bytes the program never wrote whole";
@@ -145,15 +146,17 @@ FaultTally runFaults(DocFixture& f, const WritePath& path) {
         }
     }
 
-    for (bool garble : {false, true}) {
+    using Cut = FaultFileSystem::Cut;
+    for (Cut cut : {Cut::Synced, Cut::NamesKept, Cut::Garbled}) {
         for (int k = 0; k <= total; ++k) {
-            SCOPED_TRACE(path.name + ": power cut at step " + std::to_string(k) + (garble ? ", garbled" : ", dropped"));
+            SCOPED_TRACE(path.name + ": power cut at step " + std::to_string(k) +
+                         (cut == Cut::Synced ? ", synced kept" : cut == Cut::NamesKept ? ", names kept" : ", garbled"));
             ++tally.powerPoints;
             reset();
             if (k < total) fs.losePowerAt(k);
             const bool ok = path.act();
             fs.losePower();
-            fs.reboot(garble);
+            fs.reboot(cut);
             expectOldOrWritten(fs, path, before);
             if (ok) {
                 EXPECT_TRUE(sameFiles(path, fs.files, expected)) << "told it worked, lost in the power cut";

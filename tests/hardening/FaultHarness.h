@@ -36,12 +36,13 @@ struct WritePath {
 
 struct FaultTally {
     int faultPoints = 0; // runs with one failing step (kind, n, error, once or for good)
-    int powerPoints = 0; // runs with a power cut (step k, dropped or garbled)
+    int powerPoints = 0; // runs with a power cut (step k; unsynced dropped, names kept, or garbled)
 };
 
 // For every step the path takes, each kind of step, each n-th one, each
 // error, once and for good: the path fails there; then the power goes at
-// every step k (unsynced writes dropped, and again garbled). After each run:
+// every step k (unsynced writes and names dropped; names kept; the last
+// unsynced write garbled). After each run:
 // every watched file is its old content or one the program wrote whole, no
 // temporary file is left, a failure was told (message 1231) with the edit
 // kept, a success is true (and survives a power cut), and a retry without

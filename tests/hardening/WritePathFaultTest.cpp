@@ -239,7 +239,20 @@ TEST(FaultInjection, recordWritesLeaveEveryFileOldOrWrittenWhole) {
              return doc->addBrother(r, ext) != 0;
          },
          // Not added in memory either: the form that asked stays open with him.
-         .editKept = [&] { EXPECT_FALSE(named("Olli")); }},
+         .editKept = [&] { EXPECT_FALSE(named("Olli")); },
+         // A contacts record whose freeing failed stays behind, unused: the
+         // retry may give him another one.
+         .isNew = [&](const FileMap&, const FileMap&) {
+             COvDoc check(f.fs, f.clock, f.host, f.folder);
+             check.startUp();
+             for (std::size_t i = 0; i < check.brothers.size(); ++i) {
+                 if (check.brothers[i].firstName != "Olli") continue;
+                 std::string contacts[4];
+                 check.brotherContacts(check.brothers[i].brotherNumber, contacts);
+                 return check.brothers.size() == 3 && contacts[3] == "olli@example.org";
+             }
+             return false;
+         }},
         {.name = "new congregation", .start = start,
          .act = [&] {
              if (doc->checkCongregationName("Salo", false, kSilentCheck) > 0) return true;
@@ -355,7 +368,9 @@ TEST(FaultInjection, congregationExportAndImport) {
     std::vector<WritePath> paths = {
         {.name = ".ovd export", .start = start,
          .act = [&] { return exportCongregation(*doc, halikko, "/out").written; },
-         .watched = {"/data/", "/out/"}},
+         .watched = {"/data/", "/out/"},
+         // A temporary file a power cut leaves in the export folder goes with the next export.
+         .strayCleanedByRetry = true},
         {.name = ".ovd import", .start = start,
          .act = [&] {
              ImportRequest request;
@@ -457,8 +472,10 @@ TEST(FaultInjection, backupIsWholeOrAbsentAndRestorePutsBackOldOrNewFiles) {
              return !restoreFailed.has_value();
          },
          .failureTold = [&](const std::string&) {
+             // The data file concerned, or the data folder when it could not be synced.
              ASSERT_TRUE(restoreFailed.has_value());
-             EXPECT_EQ(restoreFailed->parent_path(), fs::path("/data"));
+             EXPECT_TRUE(*restoreFailed == fs::path("/data") || restoreFailed->parent_path() == fs::path("/data"))
+                 << *restoreFailed;
          },
          .isNew = [&](const FileMap& now, const FileMap&) {
              for (const auto& [p, b] : now)
@@ -504,6 +521,8 @@ TEST(FaultInjection, theFilesMadeAtTheFirstStartAreWhole) {
             f.start();
             return f.host.messages().empty();
         },
+        // Here the start is the run: the next one removes what a power cut left.
+        .strayCleanedByRetry = true,
     };
     report(p.name, test::runFaults(f, p));
 }

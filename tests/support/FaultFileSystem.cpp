@@ -77,14 +77,15 @@ void FaultFileSystem::clearFaults() {
 
 void FaultFileSystem::losePowerAt(int k) { powerLossAt_ = k; }
 
-void FaultFileSystem::reboot(bool garble) {
+void FaultFileSystem::reboot(Cut cut) {
     for (auto& n : nodes_) {
         if (n.folder) {
-            n.entries = n.syncedEntries;
+            if (cut == Cut::NamesKept) n.syncedEntries = n.entries;
+            else n.entries = n.syncedEntries;
             continue;
         }
         Bytes kept = n.synced;
-        if (garble && n.lastWrite) {
+        if (cut == Cut::Garbled && n.lastWrite) {
             auto [from, to] = *n.lastWrite;
             if (kept.size() < to) kept.resize(to, 0);
             std::fill(kept.begin() + static_cast<std::ptrdiff_t>(from), kept.begin() + static_cast<std::ptrdiff_t>(to),

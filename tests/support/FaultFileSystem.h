@@ -49,11 +49,16 @@ public:
     void losePowerAt(int k);
     // The power goes now.
     void losePower() { poweredOff_ = true; }
-    // After a power cut: what was synced is all there is. With `garble`, the
-    // last unsynced write of each file that survives is put down as garbage
-    // over its old bytes (a torn write) instead of being dropped. The
+    // What a power cut keeps.
+    enum class Cut {
+        Synced,    // only what was synced: unsynced bytes and names are gone
+        NamesKept, // the names as they were (the folders' journal got out), unsynced bytes gone
+        Garbled,   // only synced names; the last unsynced write of each file
+                   // is put down as garbage over its old bytes (a torn write)
+    };
+    // After a power cut: the disk as `cut` leaves it is all there is. The
     // machine then runs again, armed, with no faults and the counts reset.
-    void reboot(bool garble);
+    void reboot(Cut cut);
     bool poweredOff() const { return poweredOff_; }
 
     // Steps taken since arm(), of one kind and in all.
