@@ -420,6 +420,8 @@ TEST(FaultInjection, backupIsWholeOrAbsentAndRestorePutsBackOldOrNewFiles) {
     for (const auto& n : backupSetNames())
         if (auto b = x.f.fs.readFile("/data/" + n)) x.f.fs.files["/saved/" + n] = *b;
     x.f.fs.files["/saved/aura.jpg"] = Bytes{0xFF, 0xD8, 2};
+    // A drive with the backup before the last one in its root.
+    for (const auto& n : backupSetNames()) x.f.fs.files["/usb/" + n] = Bytes{7};
     // Then the data change.
     x.brother("Uusi", "Veli", aura);
     x.f.fs.files.erase("/data/aura.jpg");
@@ -463,6 +465,27 @@ TEST(FaultInjection, backupIsWholeOrAbsentAndRestorePutsBackOldOrNewFiles) {
              EXPECT_FALSE(outcome.failedPath.empty());
          },
          .isNew = backupsWhole,
+         .strayCleanedByRetry = true},
+        {.name = "backup into a drive's root", .start = start,
+         .act = [&] {
+             outcome = makeBackup(x.f.fs, "/data", mapFileNames(*doc), "/usb", true, {2026, 12, 11, 12, 30});
+             return outcome.status == BackupStatus::Done;
+         },
+         .failureTold = [&](const std::string&) {
+             EXPECT_EQ(outcome.status, BackupStatus::Failed);
+             // A file there, or the root itself when it could not be synced.
+             EXPECT_TRUE(outcome.failedPath == fs::path("/usb") || outcome.failedPath.parent_path() == fs::path("/usb"))
+                 << outcome.failedPath;
+         },
+         .isNew = [&](const FileMap& now, const FileMap&) {
+             for (const auto& n : backupSetNames())
+                 if (now.count("/data/" + n) && (!now.count("/usb/" + n) || now.at("/usb/" + n) != now.at("/data/" + n)))
+                     return false;
+             return true;
+         },
+         // Each file there is old or new; copies a power cut left under
+         // their pending names are replaced by the next backup.
+         .watched = {"/data/", "/usb/"},
          .strayCleanedByRetry = true},
         {.name = "restore", .start = start,
          .act = [&] {
