@@ -41,8 +41,8 @@ constexpr std::array<DataFile, 11> kDataFiles = {{
 constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::string_view kPrefix = "Ovk_";
-// The prefix of a backup folder while it is being made or removed.
-constexpr std::string_view kTempPrefix = ".orvek-";
+// The name a backup folder has while it is being made or removed.
+constexpr std::string_view kTempFolderPrefix = ".orvek-";
 
 std::string name(int id) { return std::string(stringText(id)); }
 
@@ -85,28 +85,33 @@ bool writtenByBackup(const FolderEntry& e) {
     return names.count(e.name) != 0;
 }
 
-// Removes the backup folders under their temporary names that a backup or
-// a pruning stopped half way (a crash, a power cut) left in `folder`.
-void removeStaleFolders(FileSystem& fsys, const fs::path& folder) {
+// Removes the backup folders of `folder` left half made or half removed (by
+// a crash or a power cut): named kTempFolderPrefix + a backup name, holding
+// only what a backup writes.
+void removeStrayBackupFolders(FileSystem& fsys, const fs::path& folder) {
     auto entries = fsys.listFolder(folder);
     if (!entries) return;
     for (const auto& e : *entries) {
-        std::string_view n = e.name;
-        if (e.kind != EntryKind::Folder || n.substr(0, kTempPrefix.size()) != kTempPrefix ||
-            !isBackupFolderName(n.substr(kTempPrefix.size())))
+        if (e.kind != EntryKind::Folder || e.name.rfind(kTempFolderPrefix, 0) != 0 ||
+            !isBackupFolderName(std::string_view(e.name).substr(kTempFolderPrefix.size())))
             continue;
-        fs::path p = folder / pathFromUtf8(e.name);
+        const fs::path p = folder / pathFromUtf8(e.name);
         auto inside = fsys.listFolder(p);
-        auto own = [](const FolderEntry& f) {
-            constexpr std::string_view tmp = ".tmp";
-            if (writtenByBackup(f)) return true;
-            // The temporary file of a copy stopped half way.
-            return f.kind == EntryKind::File && f.name.size() > tmp.size() &&
-                   f.name.substr(f.name.size() - tmp.size()) == tmp &&
-                   writtenByBackup({f.name.substr(0, f.name.size() - tmp.size()), EntryKind::File, 0});
-        };
-        if (inside && std::all_of(inside->begin(), inside->end(), own)) removeOwnFolder(fsys, p);
+        if (!inside || !std::all_of(inside->begin(), inside->end(), [](const FolderEntry& f) {
+                return writtenByBackup(f) || (f.kind == EntryKind::File && isTemporaryName(f.name));
+            }))
+            continue;
+        removeOwnFolder(fsys, p);
     }
+}
+
+// Removes a backup folder of `folder`. It leaves its name first, so that a
+// removal cut short never leaves a backup that looks whole but is not.
+void discardBackup(FileSystem& fsys, const fs::path& folder, const std::string& backupName) {
+    const fs::path doomed = folder / pathFromUtf8(std::string(kTempFolderPrefix) + backupName);
+    if (!fsys.rename(folder / pathFromUtf8(backupName), doomed)) return;
+    fsys.syncFolder(folder);
+    removeOwnFolder(fsys, doomed);
 }
 
 } // namespace
@@ -182,13 +187,7 @@ std::vector<std::string> backupFolders(FileSystem& fsys, const fs::path& folder,
 void pruneBackups(FileSystem& fsys, const fs::path& folder, const fs::path& dataFolder, std::size_t keep) {
     auto all = backupFolders(fsys, folder, dataFolder);
     if (all.size() <= keep) return;
-    // Each goes under its temporary name first, so that a backup is never
-    // left half removed under its own name.
-    for (std::size_t i = 0; i < all.size() - keep; ++i) {
-        fs::path temp = folder / pathFromUtf8(std::string(kTempPrefix) + all[i]);
-        if (fsys.entryKind(temp)) continue;
-        if (fsys.rename(folder / pathFromUtf8(all[i]), temp)) removeOwnFolder(fsys, temp);
-    }
+    for (std::size_t i = 0; i < all.size() - keep; ++i) discardBackup(fsys, folder, all[i]);
 }
 
 BackupOutcome makeBackup(FileSystem& fsys, const fs::path& dataFolder, const std::vector<std::string>& maps,
@@ -223,14 +222,14 @@ BackupOutcome makeBackup(FileSystem& fsys, const fs::path& dataFolder, const std
 
     const std::string folderName = backupFolderName(now);
     const fs::path final = target / pathFromUtf8(folderName);
+    removeStrayBackupFolders(fsys, target);
     if (fsys.entryKind(final)) {
         out.status = BackupStatus::SameMinute;
         return out;
     }
     // The backup is made under a name no backup has, and takes its own name
     // only when every file is in it.
-    removeStaleFolders(fsys, target);
-    const fs::path temp = target / pathFromUtf8(std::string(kTempPrefix) + folderName);
+    const fs::path temp = target / pathFromUtf8(std::string(kTempFolderPrefix) + folderName);
     if (!fsys.createFolder(temp)) {
         out.failedPath = temp;
         return out;
@@ -245,6 +244,12 @@ BackupOutcome makeBackup(FileSystem& fsys, const fs::path& dataFolder, const std
     }
     if (!fsys.rename(temp, final)) {
         removeOwnFolder(fsys, temp);
+        out.failedPath = final;
+        return out;
+    }
+    // Not synced, the new name might not survive a power cut: no backup then.
+    if (!fsys.syncFolder(target)) {
+        discardBackup(fsys, target, folderName);
         out.failedPath = final;
         return out;
     }

@@ -132,6 +132,15 @@ ImportResult importInto(COvDoc& doc, const ExchangeFile& file, const ImportReque
 
     // One save operation: a file changed on disk is asked about once.
     COvDoc::SaveOperation operation(doc, {datafile::cong, datafile::speakers});
+    // A write that fails has shown message 1231; the import stops there and
+    // says it was not done, and the dialog stays open for another try.
+    auto stop = [&] {
+        doc.sortBrothers();
+        doc.sortCongregations();
+        doc.buildLocalBrothers();
+        result.writeFailed = true;
+        return result;
+    };
 
     // 1. The congregation: added when missing, then its record refreshed.
     int c = 0;
@@ -142,7 +151,7 @@ ImportResult importInto(COvDoc& doc, const ExchangeFile& file, const ImportReque
         fresh.name = leftChars(name, 48);
         c = doc.addCongregation(fresh);
         doc.sortCongregations();
-        if (c == 0) return result;
+        if (c == 0) return stop(); // there was room: the record was not written
     }
     result.congregationNumber = c;
     const std::vector<int> detach = brothersToDetach(doc, c, file);
@@ -158,7 +167,7 @@ ImportResult importInto(COvDoc& doc, const ExchangeFile& file, const ImportReque
     cong.meetingTimeOdd = file.congregation.meetingTimeOdd;
     cong.meetingTimeEven = file.congregation.meetingTimeEven;
     const int congSlot = doc.congregations[congRow()].recordPosition;
-    doc.storeCongregation(congRow(), congSlot, cong);
+    if (!doc.storeCongregation(congRow(), congSlot, cong)) return stop();
 
     // 2. The selected brothers, in file order.
     std::set<int> touched;
@@ -174,14 +183,14 @@ ImportResult importInto(COvDoc& doc, const ExchangeFile& file, const ImportReque
             BrotherExtensionRecord ext;
             takeRow(x, c, x.hasExtensionText(), r, ext);
             number = doc.addBrother(r, ext);
-            if (number == 0) break;
+            if (number == 0) return stop(); // there was room: the record was not written
             doc.sortBrothers();
             ++result.added;
         } else {
             std::size_t row = match - 1;
             number = doc.brothers[row].brotherNumber;
             // Leaving another congregation costs his offices there.
-            if (doc.brothers[row].congregationNumber != c) doc.moveBrother(row, c, false);
+            if (doc.brothers[row].congregationNumber != c && !doc.moveBrother(row, c, false)) return stop();
             BrotherRecord r;
             int slot = doc.readBrother(row, r);
             if (slot == 0) continue;
@@ -189,7 +198,7 @@ ImportResult importInto(COvDoc& doc, const ExchangeFile& file, const ImportReque
             doc.readExtension(r.extensionNumber, number, ext);
             // His notes stay; an extension left without any text is freed.
             takeRow(x, c, r.extensionNumber != 0 || x.hasExtensionText(), r, ext);
-            doc.storeBrother(row, slot, r, ext);
+            if (!doc.storeBrother(row, slot, r, ext)) return stop();
             ++result.updated;
         }
         touched.insert(number);
@@ -201,22 +210,22 @@ ImportResult importInto(COvDoc& doc, const ExchangeFile& file, const ImportReque
     }
 
     // 3. The congregation again, with the offices set above.
-    doc.storeCongregation(congRow(), congSlot, cong);
+    if (!doc.storeCongregation(congRow(), congSlot, cong)) return stop();
 
     // 4. The brothers the file no longer lists leave the congregation.
     for (int number : detach) {
         if (touched.count(number)) continue;
         std::size_t row = doc.findBrother(number);
         if (row == kNotFound || doc.brothers[row].congregationNumber != c) continue;
-        doc.moveBrother(row, 0, false);
+        if (!doc.moveBrother(row, 0, false)) return stop();
         ++result.detached;
     }
 
     doc.sortBrothers();
     doc.sortCongregations();
     doc.buildLocalBrothers();
-    doc.saveUnavailability();
     ++doc.dataChanged;
+    if (!doc.saveUnavailability()) return stop();
     // A write refused because its file changed on disk leaves the import
     // unsaved, as the user chose; it is not reported as done.
     result.done = !operation.refused();
@@ -229,7 +238,14 @@ ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const Imp
     // The many records of an import reach the files together: a crash or a
     // failed write leaves the folder as it was or fully imported.
     ImportResult result;
-    doc.writeTogether([&] { result = importInto(doc, file, request); });
+    if (!doc.writeTogether([&] { result = importInto(doc, file, request); }) && result.done) {
+        // Nothing reached the files: the tables are read again, so that
+        // they hold what the files hold and importing again does it all.
+        doc.reload();
+        ++doc.dataChanged;
+        result.done = false;
+        result.writeFailed = true;
+    }
     return result;
 }
 

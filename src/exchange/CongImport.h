@@ -37,6 +37,7 @@ struct ImportResult {
     int added = 0;
     int updated = 0;
     int detached = 0;
+    bool writeFailed = false; // stopped at a file that could not be written (message 1231 shown)
 };
 
 // Imports the selected rows into the congregation of the request's name
@@ -46,7 +47,8 @@ struct ImportResult {
 // longer lists detached. Refuses (with the table-full message, nothing
 // changed) when the tables cannot hold the additions. The changed files are
 // written together (COvDoc::writeTogether): each is either as it was or
-// fully imported, also after a crash.
+// fully imported, also after a crash; a failed write leaves the import not
+// done, and importing again completes it.
 ImportResult importCongregation(COvDoc& doc, const ExchangeFile& file, const ImportRequest& request);
 
 // Reads an exchange file once into memory. On refusal (unreadable, empty,

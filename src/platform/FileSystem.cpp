@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -28,6 +29,19 @@ fs::path pathFromUtf8(std::string_view utf8) {
 std::string pathToUtf8(const fs::path& p) {
     std::u8string u = p.u8string();
     return std::string(reinterpret_cast<const char*>(u.data()), u.size());
+}
+
+bool isTemporaryName(std::string_view name) {
+    auto endsWith = [&](std::string_view suffix) {
+        return name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix;
+    };
+    return endsWith(kTempSuffix) || endsWith(kPendingSuffix);
+}
+
+void patchBytes(Bytes& file, std::uint64_t offset, std::span<const std::uint8_t> data) {
+    const auto at = static_cast<std::size_t>(offset);
+    if (file.size() < at + data.size()) file.resize(at + data.size(), 0);
+    std::copy(data.begin(), data.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 std::optional<Bytes> LocalFileSystem::readFile(const fs::path& p) {
@@ -82,7 +96,7 @@ bool LocalFileSystem::exists(const fs::path& p) {
 
 WriteError LocalFileSystem::writeFileAtomic(const fs::path& p, std::span<const std::uint8_t> data) {
     fs::path tmp = p;
-    tmp += L".tmp";
+    tmp += pathFromUtf8(kTempSuffix);
     HANDLE h = CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return WriteError::Open;
     DWORD written = 0;
@@ -106,22 +120,8 @@ WriteError LocalFileSystem::writeFileAtomic(const fs::path& p, std::span<const s
     return WriteError::None;
 }
 
-WriteError LocalFileSystem::writeAt(const fs::path& p, std::uint64_t offset, std::span<const std::uint8_t> data) {
-    HANDLE h = CreateFileW(p.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return WriteError::Open;
-    LARGE_INTEGER li;
-    li.QuadPart = static_cast<LONGLONG>(offset);
-    DWORD written = 0;
-    bool ok = SetFilePointerEx(h, li, nullptr, FILE_BEGIN) &&
-              WriteFile(h, data.data(), static_cast<DWORD>(data.size()), &written, nullptr) && written == data.size();
-    if (!ok) {
-        CloseHandle(h);
-        return WriteError::Write;
-    }
-    bool synced = FlushFileBuffers(h);
-    CloseHandle(h);
-    return synced ? WriteError::None : WriteError::Sync;
-}
+// NTFS journals its folder entries, and the rename above is written through.
+bool LocalFileSystem::syncFolder(const fs::path&) { return true; }
 
 #else
 
@@ -139,18 +139,18 @@ bool writeAll(int fd, const std::uint8_t* p, std::size_t n) {
     return true;
 }
 
-void syncFolder(const fs::path& folder) {
-    int d = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (d >= 0) {
-        ::fsync(d);
-        ::close(d);
-    }
-}
 } // namespace
+
+bool LocalFileSystem::syncFolder(const fs::path& folder) {
+    int d = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d < 0) return false;
+    bool ok = ::fsync(d) == 0;
+    return ::close(d) == 0 && ok;
+}
 
 WriteError LocalFileSystem::writeFileAtomic(const fs::path& p, std::span<const std::uint8_t> data) {
     fs::path tmp = p;
-    tmp += ".tmp";
+    tmp += kTempSuffix;
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return WriteError::Open;
     // Keep the permissions of the file being replaced.
@@ -174,25 +174,22 @@ WriteError LocalFileSystem::writeFileAtomic(const fs::path& p, std::span<const s
         ::unlink(tmp.c_str());
         return WriteError::Rename;
     }
-    syncFolder(p.parent_path());
-    return WriteError::None;
-}
-
-WriteError LocalFileSystem::writeAt(const fs::path& p, std::uint64_t offset, std::span<const std::uint8_t> data) {
-    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return WriteError::Open;
-    if (::lseek(fd, static_cast<off_t>(offset), SEEK_SET) < 0 || !writeAll(fd, data.data(), data.size())) {
-        ::close(fd);
-        return WriteError::Write;
-    }
-    if (::fsync(fd) != 0) {
-        ::close(fd);
-        return WriteError::Sync;
-    }
-    return ::close(fd) == 0 ? WriteError::None : WriteError::Flush;
+    // Without the folder synced the rename may not survive a power cut.
+    return syncFolder(p.parent_path()) ? WriteError::None : WriteError::FolderSync;
 }
 
 #endif
+
+WriteError LocalFileSystem::writeAt(const fs::path& p, std::uint64_t offset, std::span<const std::uint8_t> data) {
+    Bytes all;
+    if (entryKind(p)) {
+        auto current = readFile(p);
+        if (!current) return WriteError::Open;
+        all = std::move(*current);
+    }
+    patchBytes(all, offset, data);
+    return writeFileAtomic(p, all);
+}
 
 bool LocalFileSystem::rename(const fs::path& from, const fs::path& to) {
     std::error_code ec;

@@ -12,8 +12,18 @@ namespace orvek {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The outcome of a write: which step failed, if any.
-enum class WriteError { None, Open, Write, Flush, Sync, Rename };
+// The outcome of a write: which step failed, if any. FolderSync: the new
+// content is in place but the folder holding it could not be synced, so it
+// may not survive a power cut.
+enum class WriteError { None, Open, Write, Flush, Sync, Rename, FolderSync };
+
+// The name endings of the program's own temporary files: a file being
+// written by writeFileAtomic, and a copy that waits to be renamed into place
+// (restore). A start removes strays of both from the data folder.
+inline constexpr std::string_view kTempSuffix = ".orvek-tmp";
+inline constexpr std::string_view kPendingSuffix = ".orvek-new";
+// Whether a bare file name is one of the program's temporary files.
+bool isTemporaryName(std::string_view name);
 
 // What a name in a folder is. A symbolic link is reported as a link, never
 // as what it points to.
@@ -51,16 +61,24 @@ public:
     // The size and modification time, or nullopt when the file does not exist.
     virtual std::optional<FileStamp> fileStamp(const std::filesystem::path& p) = 0;
 
-    // Replaces the whole file: a temporary file in the same folder is written,
-    // flushed and synced, then renamed over the old one.
+    // Replaces the whole file: a temporary file (name + kTempSuffix) in the
+    // same folder is written, synced and closed, renamed over the old one,
+    // and the folder is synced. On failure the old file is as it was (or, for
+    // FolderSync, the new one is in place) and the temporary file is gone.
     virtual WriteError writeFileAtomic(const std::filesystem::path& p, std::span<const std::uint8_t> data) = 0;
-    // Writes bytes at `offset` of an existing file (opened for update, not
-    // truncated; a missing file is created) and syncs it.
+    // Puts bytes at `offset` of a file (a missing file is created, a gap is
+    // filled with zeros). The file is replaced as a whole the way
+    // writeFileAtomic does, so that a power cut never leaves a record half
+    // written: afterwards the file is either as it was or as it is now.
     virtual WriteError writeAt(const std::filesystem::path& p, std::uint64_t offset,
                                std::span<const std::uint8_t> data) = 0;
 
+    // A rename or removal is made durable by syncFolder of the folder(s) concerned.
     virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual bool remove(const std::filesystem::path& p) = 0;
+    // Writes the folder's entries (names made, renamed or removed in it) to
+    // the disk; false when that failed.
+    virtual bool syncFolder(const std::filesystem::path& p) = 0;
 
     // ---- Folders (backups, exports) ----
     // What `p` is, without following a link; nullopt when nothing is there.
@@ -89,6 +107,7 @@ public:
     WriteError writeAt(const std::filesystem::path& p, std::uint64_t offset, std::span<const std::uint8_t> data) override;
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     bool remove(const std::filesystem::path& p) override;
+    bool syncFolder(const std::filesystem::path& p) override;
     std::optional<EntryKind> entryKind(const std::filesystem::path& p) override;
     std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& p) override;
     bool createFolder(const std::filesystem::path& p) override;
@@ -120,6 +139,7 @@ public:
         return base_.rename(from, to);
     }
     bool remove(const std::filesystem::path& p) override { return base_.remove(p); }
+    bool syncFolder(const std::filesystem::path& p) override { return base_.syncFolder(p); }
     std::optional<EntryKind> entryKind(const std::filesystem::path& p) override { return base_.entryKind(p); }
     std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& p) override {
         return base_.listFolder(p);
@@ -132,6 +152,9 @@ public:
 protected:
     FileSystem& base_;
 };
+// Puts `data` at `offset` of `file`, growing it with zeros as needed (the
+// content writeAt gives a file).
+void patchBytes(Bytes& file, std::uint64_t offset, std::span<const std::uint8_t> data);
 
 // A path from a UTF-8 text (file names come from the string table in UTF-8).
 std::filesystem::path pathFromUtf8(std::string_view utf8);

@@ -234,7 +234,8 @@ bool CBrotherEdit::save() {
             previousCongregation = r.congregationNumber;
         } else {
             previousCongregation = doc_.brothers[static_cast<std::size_t>(match - 1)].congregationNumber;
-            doc_.replaceBrother(static_cast<std::size_t>(match - 1), r, ext);
+            // Not written: the form stays open with what was typed (message 1231 was shown).
+            if (!doc_.replaceBrother(static_cast<std::size_t>(match - 1), r, ext)) return false;
         }
         created_ = true;
         doc_.sortBrothers();
@@ -244,7 +245,7 @@ bool CBrotherEdit::save() {
             list_->selectRow(0);
         }
     } else {
-        doc_.storeBrother(static_cast<std::size_t>(row_), slot_, r, ext);
+        if (!doc_.storeBrother(static_cast<std::size_t>(row_), slot_, r, ext)) return false;
         if (nameChanged) {
             doc_.sortBrothers();
             row_ = static_cast<int>(doc_.findBrother(r.brotherNumber));

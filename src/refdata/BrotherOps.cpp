@@ -23,9 +23,16 @@ int COvDoc::addBrother(BrotherRecord& r, BrotherExtensionRecord& ext) {
     r.extensionNumber = 0;
     if (ext.hasText()) {
         ext.ownerBrotherNumber = r.brotherNumber;
-        r.extensionNumber = static_cast<std::uint16_t>(storeExtension(ext));
+        int n = storeExtension(ext);
+        if (n < 0) return 0;
+        r.extensionNumber = static_cast<std::uint16_t>(n);
     }
-    writeBrother(slot, r);
+    if (!writeBrother(slot, r)) {
+        // Not stored: no row, and no contacts record left for him.
+        if (r.extensionNumber) freeExtension(r.extensionNumber, r.brotherNumber);
+        r.extensionNumber = 0;
+        return 0;
+    }
     brothers.push_back(BrotherSummary::fromRecord(r, static_cast<std::uint16_t>(slot)));
     return slot;
 }
@@ -41,53 +48,54 @@ bool COvDoc::replaceBrother(std::size_t row, BrotherRecord& r, BrotherExtensionR
     // its owner.
     BrotherExtensionRecord current;
     if (r.extensionNumber != 0 && !readExtension(r.extensionNumber, r.brotherNumber, current)) r.extensionNumber = 0;
-    if (ext.hasText()) {
-        ext.ownerBrotherNumber = r.brotherNumber;
-        if (r.extensionNumber == 0 || rewriteExtension(r.extensionNumber, ext) == 0)
-            r.extensionNumber = static_cast<std::uint16_t>(storeExtension(ext));
-    } else {
-        if (r.extensionNumber) freeExtension(r.extensionNumber, r.brotherNumber);
-        r.extensionNumber = 0;
-    }
-    bool ok = writeBrother(slot, r);
+    ext.ownerBrotherNumber = r.brotherNumber;
+    if (!putExtension(r, ext) || !writeBrother(slot, r)) return false;
     brothers[row] = BrotherSummary::fromRecord(r, static_cast<std::uint16_t>(slot));
-    return ok;
+    return true;
 }
 
 bool COvDoc::storeBrother(std::size_t row, int slot, BrotherRecord& r, BrotherExtensionRecord& ext) {
     if (row >= brothers.size()) return false;
     SaveOperation operation(*this, {datafile::speakers, datafile::xtend});
     ext.ownerBrotherNumber = r.brotherNumber;
-    if (r.extensionNumber != 0) {
-        if (ext.hasText()) {
-            r.extensionNumber = static_cast<std::uint16_t>(rewriteExtension(r.extensionNumber, ext) ? r.extensionNumber
-                                                                                                    : storeExtension(ext));
-        } else {
-            freeExtension(r.extensionNumber, r.brotherNumber);
-            r.extensionNumber = 0;
-        }
-    } else if (ext.hasText()) {
-        r.extensionNumber = static_cast<std::uint16_t>(storeExtension(ext));
-    }
-    bool ok = writeBrother(slot, r);
+    // The row changes only with the file, so that a failed write can be tried again.
+    if (!putExtension(r, ext) || !writeBrother(slot, r)) return false;
     brothers[row] = BrotherSummary::fromRecord(r, static_cast<std::uint16_t>(slot));
-    return ok;
+    return true;
+}
+
+// The brother's contacts record: rewritten in place, or a new one when he has
+// none (or his number is no slot), or freed when it holds no text. False,
+// with nothing else written, when the extension file could not be written.
+bool COvDoc::putExtension(BrotherRecord& r, const BrotherExtensionRecord& ext) {
+    if (!ext.hasText()) {
+        if (r.extensionNumber && !freeExtension(r.extensionNumber, r.brotherNumber)) return false;
+        r.extensionNumber = 0;
+        return true;
+    }
+    int done = r.extensionNumber ? rewriteExtension(r.extensionNumber, ext) : 0;
+    if (done < 0) return false;
+    if (done == 0) {
+        int n = storeExtension(ext);
+        if (n < 0) return false;
+        r.extensionNumber = static_cast<std::uint16_t>(n);
+    }
+    return true;
 }
 
 bool COvDoc::clearCongregationRoles(std::size_t c, int number) {
     CongregationSummary& s = congregations[c];
     if (s.coordinatorBrother != number && s.talkCoordinatorBrother != number && s.secretaryBrother != number)
         return true;
-    bool ok = true;
     CongregationRecord rec;
     if (int pos = readCongregation(c, rec)) {
         for (auto* field : {&rec.coordinatorBrother, &rec.talkCoordinatorBrother, &rec.secretaryBrother})
             if (*field == number) *field = 0;
-        ok = writeCongregation(pos, rec);
+        if (!writeCongregation(pos, rec)) return false;
     }
     for (auto* field : {&s.coordinatorBrother, &s.talkCoordinatorBrother, &s.secretaryBrother})
         if (*field == number) *field = 0;
-    return ok;
+    return true;
 }
 
 void COvDoc::clearBrotherFromWeeks(int number) {
@@ -107,27 +115,25 @@ bool COvDoc::deleteBrother(std::size_t row, BrotherRecord& buffer) {
     const int number = brothers[row].brotherNumber;
     const int slot = brothers[row].recordPosition;
     SaveOperation operation(*this, {datafile::history, datafile::speakers});
-    bool ok = true;
+    // Stops at the first write that fails, with him still in the table, so
+    // that deleting him again finishes the job.
     // He holds no role in any congregation any more.
-    for (std::size_t c = 0; c < congregations.size(); ++c) ok = clearCongregationRoles(c, number) && ok;
-    if (brothers[row].extensionNumber) freeExtension(brothers[row].extensionNumber, number);
-    bool hadWeeks = false;
+    for (std::size_t c = 0; c < congregations.size(); ++c)
+        if (!clearCongregationRoles(c, number)) return false;
+    if (brothers[row].extensionNumber && !freeExtension(brothers[row].extensionNumber, number)) return false;
     for (auto& u : unavailability) {
         if (u.brotherNumber == number) {
             u = UnavailabilityRecord{};
-            hadWeeks = true;
+            unavailabilityChanged = true;
         }
     }
-    if (hadWeeks) {
-        unavailabilityChanged = true;
-        ok = saveUnavailability() && ok;
-    }
+    if (!saveUnavailability()) return false;
     clearBrotherFromWeeks(number);
-    ok = saveWeeks() && ok;
+    if (!saveWeeks()) return false;
     buffer = BrotherRecord{};
-    ok = writeBrother(slot, buffer) && ok;
+    if (!writeBrother(slot, buffer)) return false;
     brothers.erase(brothers.begin() + static_cast<std::ptrdiff_t>(row));
-    return ok;
+    return true;
 }
 
 bool COvDoc::moveIncomingTalks(int brotherNumber, int congregationNumber) {
@@ -147,15 +153,16 @@ bool COvDoc::moveBrother(std::size_t row, int congregationNumber, bool ask) {
         if (!host().askYesNo(text, false)) return false;
     }
     SaveOperation operation(*this, {datafile::speakers, datafile::history});
-    bool ok = true;
-    if (std::size_t c = findCongregation(old)) ok = clearCongregationRoles(c - 1, number);
+    // Stops at a write that fails, the brother then still where the file has him.
+    if (std::size_t c = findCongregation(old))
+        if (!clearCongregationRoles(c - 1, number)) return false;
     BrotherRecord rec;
     if (int pos = readBrother(row, rec)) {
         rec.congregationNumber = static_cast<std::uint16_t>(congregationNumber);
-        ok = writeBrother(pos, rec) && ok;
+        if (!writeBrother(pos, rec)) return false;
     }
     b.congregationNumber = static_cast<std::uint16_t>(congregationNumber);
-    return moveIncomingTalks(number, congregationNumber) && ok;
+    return moveIncomingTalks(number, congregationNumber);
 }
 
 bool COvDoc::brotherGivesTalk(std::size_t row, int talkNumber) const {

@@ -171,9 +171,9 @@ bool CCongEdit::save() {
         int match = doc_.checkCongregationName(r.name, true, doc_.congregations.size());
         if (match < 0) return false;
         if (match == 0) {
-            if (doc_.addCongregation(r) == 0) return false;
+            if (doc_.addCongregation(r) == 0) return doc_.congregations.size() < doc_.congregationsCapacity ? writeFailed() : false;
         } else {
-            doc_.replaceCongregation(static_cast<std::size_t>(match - 1), r);
+            if (!doc_.replaceCongregation(static_cast<std::size_t>(match - 1), r)) return writeFailed();
         }
         doc_.sortCongregations();
         row_ = static_cast<int>(doc_.findCongregation(r.congregationNumber)) - 1;
@@ -183,7 +183,7 @@ bool CCongEdit::save() {
             list_->selectRow(row_);
         }
     } else {
-        doc_.storeCongregation(static_cast<std::size_t>(row_), slot_, r);
+        if (!doc_.storeCongregation(static_cast<std::size_t>(row_), slot_, r)) return writeFailed();
     }
     record_ = r;
     doc_.dataChanged = 1;
@@ -192,7 +192,11 @@ bool CCongEdit::save() {
 }
 
 void CCongEdit::onOK() {
+    writeFailed_ = false;
     if (validate(false)) save();
+    // A record that could not be written keeps the form open with what was
+    // typed (message 1231 was shown), so that OK can be tried again.
+    if (writeFailed_) return;
     endDialog(IDOK);
 }
 

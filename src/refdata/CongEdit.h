@@ -42,6 +42,11 @@ private:
     void readControls();
     bool validate(bool explainEmptyName);
     bool save();
+    // Notes that a record could not be written; false for save().
+    bool writeFailed() {
+        writeFailed_ = true;
+        return false;
+    }
     void step(int delta);
     void useNow();
     void remove();
@@ -61,6 +66,7 @@ private:
     int dayOdd_ = 6; // weekday index: 0 = Monday .. 6 = Sunday
     int dayEven_ = 6;
     bool changed_ = false;
+    bool writeFailed_ = false;
 };
 
 } // namespace orvek

@@ -17,7 +17,7 @@ int COvDoc::addCongregation(CongregationRecord& r) {
     if (!roomFor(congregations.size(), congregationsCapacity)) return 0;
     int slot = congregations.empty() ? 1 : firstFreeSlot(congregations, congRecordsInFile);
     r.congregationNumber = static_cast<std::uint16_t>(slot);
-    writeCongregation(slot, r);
+    if (!writeCongregation(slot, r)) return 0; // not stored: no row
     congregations.push_back(CongregationSummary::fromRecord(r, static_cast<std::uint16_t>(slot)));
     if (slot == settings.ownCongregationNumber) setOwnMeetingDays(congregations.back());
     return slot;
@@ -27,15 +27,15 @@ bool COvDoc::replaceCongregation(std::size_t row, CongregationRecord& r) {
     if (row >= congregations.size()) return false;
     r.congregationNumber = congregations[row].congregationNumber;
     int slot = congregations[row].recordPosition;
-    bool ok = writeCongregation(slot, r);
+    if (!writeCongregation(slot, r)) return false; // the row changes only with the file
     rebuildCongregationRow(row, r, slot);
-    return ok;
+    return true;
 }
 
 bool COvDoc::storeCongregation(std::size_t row, int slot, const CongregationRecord& r) {
-    bool ok = writeCongregation(slot, r);
+    if (!writeCongregation(slot, r)) return false; // the row changes only with the file
     rebuildCongregationRow(row, r, slot);
-    return ok;
+    return true;
 }
 
 bool COvDoc::deleteCongregation(std::size_t row, CongregationRecord& buffer) {

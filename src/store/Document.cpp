@@ -627,9 +627,10 @@ int COvDoc::storeExtension(const BrotherExtensionRecord& r) {
     }
     bool appended = n == 0;
     if (appended) n = ++xtendRecordsInFile;
-    if (rewriteExtension(n, r) == 0) {
+    int written = rewriteExtension(n, r);
+    if (written <= 0) {
         if (appended) --xtendRecordsInFile;
-        return 0;
+        return written < 0 ? -1 : 0;
     }
     return n;
 }
@@ -637,16 +638,16 @@ int COvDoc::storeExtension(const BrotherExtensionRecord& r) {
 int COvDoc::rewriteExtension(int n, const BrotherExtensionRecord& r) {
     if (n <= 0 || r.ownerBrotherNumber == 0 || n > xtendRecordsInFile) return 0;
     auto bytes = r.encode();
-    return writeChecked(datafile::xtend, false, [&](const fs::path& p) {
+    return writeChecked(datafile::xtend, true, [&](const fs::path& p) {
         return fs_->writeAt(p, static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, bytes);
-    }) ? 1 : 0;
+    }) ? 1 : -1;
 }
 
-void COvDoc::freeExtension(int n, int owner) {
+bool COvDoc::freeExtension(int n, int owner) {
     BrotherExtensionRecord existing;
-    if (readExtension(n, owner, existing) != 1) return;
+    if (readExtension(n, owner, existing) != 1) return true;
     std::array<std::uint8_t, BrotherExtensionRecord::kSize> zero{};
-    writeChecked(datafile::xtend, false, [&](const fs::path& p) {
+    return writeChecked(datafile::xtend, true, [&](const fs::path& p) {
         return fs_->writeAt(p, static_cast<std::uint64_t>(n - 1) * BrotherExtensionRecord::kSize, zero);
     });
 }

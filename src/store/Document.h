@@ -158,9 +158,14 @@ public:
     std::optional<CongregationRecord> readCongregationAt(int position) const;
     bool writeCongregation(int position, const CongregationRecord& r, bool reportFailure = true);
     int readExtension(int n, int owner, BrotherExtensionRecord& out) const;
+    // The extension record's number (a free slot or a new one at the end);
+    // 0 without an owner; -1 when it could not be written (message 1231 shown).
     int storeExtension(const BrotherExtensionRecord& r);
+    // 1 written; 0 when n is no extension slot; -1 when it could not be
+    // written (message 1231 shown).
     int rewriteExtension(int n, const BrotherExtensionRecord& r);
-    void freeExtension(int n, int owner);
+    // Clears the owner's record n; false when it could not be written (message 1231 shown).
+    bool freeExtension(int n, int owner);
     WeekRecord weekRecord(int weekIndex) const;
     void putWeek(WeekRecord r, int weekIndex);
     // Whether week index x lies in the weeks window.
@@ -290,6 +295,7 @@ public:
     int yearParity(int weekIndex) const;
 
     // ---- Congregations ----
+    // The new number; 0 when the table is full or the record could not be written.
     int addCongregation(CongregationRecord& r);
     bool replaceCongregation(std::size_t row, CongregationRecord& r);
     bool storeCongregation(std::size_t row, int slot, const CongregationRecord& r);
@@ -301,6 +307,7 @@ public:
 
     // ---- Brothers ----
     int brotherNumberAt(std::size_t row) const;
+    // The new number; 0 when the table is full or the record could not be written.
     int addBrother(BrotherRecord& r, BrotherExtensionRecord& ext);
     bool replaceBrother(std::size_t row, BrotherRecord& r, BrotherExtensionRecord& ext);
     bool storeBrother(std::size_t row, int slot, BrotherRecord& r, BrotherExtensionRecord& ext);
@@ -433,6 +440,7 @@ private:
             if (!used[static_cast<std::size_t>(p)]) return p;
         return std::max(recordsInFile, 1);
     }
+    bool putExtension(BrotherRecord& r, const BrotherExtensionRecord& ext);
     void clearBrotherFromWeeks(int brotherNumber);
     // The record of type R at a position of its file, read on demand.
     template <class R>

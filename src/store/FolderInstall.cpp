@@ -12,12 +12,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // Suffixes of the copies an installation makes beside each file.
-constexpr std::string_view kNewSuffix = ".orvek-new";
+constexpr std::string_view kNewSuffix = kPendingSuffix;
 constexpr std::string_view kOldSuffix = ".orvek-old";
 // The list of an installation under way: its names, one a line.
 constexpr std::string_view kListName = "orvek.install";
-// The suffix of the temporary file of a whole-file write.
-constexpr std::string_view kTmpSuffix = ".tmp";
+// The suffix of the temporary file of a whole-file write in earlier versions
+// (now kTempSuffix).
+constexpr std::string_view kOldTmpSuffix = ".tmp";
 
 fs::path withSuffix(const fs::path& folder, const std::string& n, std::string_view suffix) {
     return folder / pathFromUtf8(n + std::string(suffix));
@@ -124,8 +125,12 @@ std::optional<fs::path> installFiles(FileSystem& fsys, const fs::path& to, const
         }
         installed.push_back(n);
     }
+    // The renames last only once the folder is synced; until then the list
+    // stays, so that a power cut leaves the installation to be finished.
+    if (!fsys.syncFolder(to)) return to;
     fsys.remove(list);
     dropCopies();
+    fsys.syncFolder(to);
     return std::nullopt;
 }
 
@@ -136,6 +141,7 @@ void recoverFolder(FileSystem& fsys, const fs::path& folder) {
             fs::path fresh = withSuffix(folder, n, kNewSuffix);
             if (fsys.entryKind(fresh) == EntryKind::File) fsys.rename(fresh, folder / pathFromUtf8(n));
         }
+        if (!fsys.syncFolder(folder)) return;
         fsys.remove(list);
     }
     auto entries = fsys.listFolder(folder);
@@ -143,8 +149,8 @@ void recoverFolder(FileSystem& fsys, const fs::path& folder) {
     for (const auto& e : *entries) {
         if (e.kind != EntryKind::File) continue;
         std::string_view n = e.name;
-        bool leftover = endsWith(n, kNewSuffix) || endsWith(n, kOldSuffix) ||
-                        (endsWith(n, kTmpSuffix) && writtenWhole(n.substr(0, n.size() - kTmpSuffix.size())));
+        bool leftover = endsWith(n, kNewSuffix) || endsWith(n, kOldSuffix) || endsWith(n, kTempSuffix) ||
+                        (endsWith(n, kOldTmpSuffix) && writtenWhole(n.substr(0, n.size() - kOldTmpSuffix.size())));
         if (leftover) fsys.remove(folder / pathFromUtf8(e.name));
     }
 }

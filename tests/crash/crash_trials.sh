@@ -120,7 +120,7 @@ fresh_run() {
 
 # Names a write leaves behind only while it is under way.
 is_temporary() {
-    case "$1" in *.tmp | *.orvek-new | *.orvek-old | orvek.install) return 0 ;; esac
+    case "$1" in *.tmp | *.orvek-tmp | *.orvek-new | *.orvek-old | orvek.install) return 0 ;; esac
     return 1
 }
 

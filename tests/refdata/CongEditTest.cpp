@@ -388,15 +388,24 @@ TEST_F(CongEdit, aCharacterTheFilesCannotHoldIsRefusedWhereItIsTyped) {
     EXPECT_EQ(f.host.lastMessage(), "Merkkiä ”Ł” ei voi tallentaa. Kirjoita teksti ilman sitä.");
 }
 
-TEST_F(CongEdit, aFailedWriteIsReportedAndTheRowStillTakesTheChange) {
+TEST_F(CongEdit, aFailedWriteIsReportedAndTheFormKeepsTheChangeUntilItIsWritten) {
     int aura = add("Aura");
-    f.fs.failWritesTo(f.path(1296));
+    f.fs.setReadOnly(true);
     CCongEdit d(doc(), CongEditMode::single, aura);
     f.host.open(d);
     d.type(187, "11.00");
     d.press(IDOK);
     EXPECT_NE(f.host.lastMessage().find("cong.dat"), std::string::npos);
+    // The form stays open with what was typed; the row is as the file has it.
+    EXPECT_FALSE(d.ended());
+    EXPECT_EQ(d.control(187).text(), "11.00");
+    EXPECT_EQ(doc().congregations[0].meetingTimeOdd, "");
+    // OK again once the file can be written.
+    f.fs.setReadOnly(false);
+    d.press(IDOK);
+    EXPECT_TRUE(d.ended());
     EXPECT_EQ(doc().congregations[0].meetingTimeOdd, "11.00");
+    EXPECT_EQ(stored(aura).meetingTimeOdd, "11.00");
 }
 
 TEST_F(CongEdit, theCircuitPickerOpensOnTheCurrentCircuit) {

@@ -180,7 +180,12 @@ TEST(ChangedOnDisk, cancelLeavesTheFileAloneAndTheEditInMemory) {
         expectOneQuestion(folder, k);
         EXPECT_EQ(folder.files(k), outside) << k.name;
         EXPECT_EQ(folder.f.host.messages().size(), 1u) << k.name << ": no message 1231 after Cancel";
-        EXPECT_NE(k.shown(folder.doc()).find("32"), std::string::npos) << k.name << ": the edit is still there";
+        // A table saved whole keeps the edit; a record row changes only with
+        // its file (the form that made the edit keeps it open for a retry).
+        if (k.save)
+            EXPECT_NE(k.shown(folder.doc()).find("32"), std::string::npos) << k.name << ": the edit is still there";
+        else
+            EXPECT_EQ(k.shown(folder.doc()).find("32"), std::string::npos) << k.name << ": the row is the file's";
         EXPECT_FALSE(folder.doc().reloadPending());
         // The next save asks again: the file is still not the document's version.
         folder.f.host.answer(IDCANCEL);

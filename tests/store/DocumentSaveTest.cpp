@@ -137,15 +137,21 @@ TEST(DocumentSave, aFailedWriteIsReportedAndTheChangeStaysInMemory) {
 TEST(DocumentSave, aRecordWriteThatFailsIsReported) {
     DocFixture f;
     COvDoc& doc = f.start();
-    f.fs.failWritesTo(f.path(datafile::speakers));
+    f.fs.setReadOnly(true);
     BrotherRecord r;
     r.firstName = "Matti";
     r.lastName = "Virtanen";
     BrotherExtensionRecord ext;
-    doc.addBrother(r, ext);
+    EXPECT_EQ(doc.addBrother(r, ext), 0);
     ASSERT_EQ(f.host.messages().size(), 1u);
     EXPECT_NE(f.host.lastMessage().find(pathToUtf8(f.path(datafile::speakers))), std::string::npos);
-    EXPECT_EQ(doc.brothers.size(), 1u); // the table keeps the change
+    // No row for a brother the file does not hold (his number would go to
+    // the next one); the form that asked keeps him, and adding him again
+    // once the file can be written stores him.
+    EXPECT_TRUE(doc.brothers.empty());
+    f.fs.setReadOnly(false);
+    EXPECT_EQ(doc.addBrother(r, ext), 1);
+    EXPECT_EQ(f.start().brothers.size(), 1u);
 }
 
 TEST(DocumentSave, writingPositionZeroIsRefused) {
@@ -231,7 +237,8 @@ TEST(DocumentSave, realFilesAreReplacedWithoutTemporaryLeftovers) {
     }
     EXPECT_EQ(std::filesystem::file_size(dir / "wishlist.dat"), 96u);
     EXPECT_EQ(std::filesystem::file_size(dir / "speakers.dat"), 512u);
-    for (auto& e : std::filesystem::directory_iterator(dir)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        EXPECT_FALSE(isTemporaryName(e.path().filename().string())) << e.path();
     // A second program on the same folder is refused; the first one's lock
     // is released when it ends.
     DataFolderLock first, second;

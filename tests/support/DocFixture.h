@@ -7,7 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/TestHost.h"
 #include "store/Document.h"
-#include "support/MemoryFileSystem.h"
+#include "support/FaultFileSystem.h"
 
 namespace orvek::test {
 
@@ -33,7 +33,8 @@ struct DocFixture {
     int addBrother(BrotherRecord r, BrotherExtensionRecord ext = {});
 
     std::filesystem::path folder{"/data"};
-    MemoryFileSystem fs;
+    // A plain in-memory folder until a test arms its faults.
+    FaultFileSystem fs;
     FixedClock clock;
     TestHost host;
     std::unique_ptr<COvDoc> doc;

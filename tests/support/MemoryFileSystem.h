@@ -22,6 +22,7 @@ public:
     WriteError writeAt(const std::filesystem::path& p, std::uint64_t offset, std::span<const std::uint8_t> data) override;
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     bool remove(const std::filesystem::path& p) override;
+    bool syncFolder(const std::filesystem::path&) override { return true; }
     std::optional<EntryKind> entryKind(const std::filesystem::path& p) override;
     std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& p) override;
     bool createFolder(const std::filesystem::path& p) override;

@@ -70,6 +70,7 @@ int runImport(const Common& common, const ExchangeOptions& o) {
     if (o.circuit >= 0) dlg.chooseCircuit(o.circuit);
     dlg.press(IDOK);
     const ImportResult& r = dlg.result();
+    if (r.writeFailed) return fail("the import stopped at a file that could not be written", kExitFileError);
     if (!r.done) return fail("nothing was imported", kExitRefused);
     printJson({{"congregationNumber", r.congregationNumber},
                {"added", r.added},
