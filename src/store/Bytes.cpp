@@ -23,10 +23,8 @@ void putText(std::span<std::uint8_t> b, std::size_t off, std::size_t width, std:
 
 void putText(std::span<std::uint8_t> b, std::size_t off, std::size_t width, std::string_view utf8,
              std::size_t maxChars) {
-    std::string raw = utf8ToCp1252Lossy(utf8);
-    std::size_t n = std::min({raw.size(), maxChars, width - 1});
     std::fill(b.begin() + off, b.begin() + off + width, 0);
-    std::copy_n(reinterpret_cast<const std::uint8_t*>(raw.data()), n, b.begin() + off);
+    copyCp1252Lossy(utf8, b.subspan(off, std::min(maxChars, width - 1)));
 }
 
 } // namespace orvek::bytes
