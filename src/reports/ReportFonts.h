@@ -65,10 +65,16 @@ private:
 void loadFontRoles(COvDoc& doc, ReportFonts& fonts, bool restoreDefaults);
 bool saveFontRoles(COvDoc& doc, ReportFonts& fonts);
 
-// The device font of a logical font: unchanged on screen; when printing, the
-// height scaled by the device's vertical resolution over the screen's and the
-// width by the horizontal ones (rounded to the nearest unit), so that a font
-// keeps its size on paper.
+// The largest height and width of a report font, in the screen's pixels
+// (72 points). A settings file may hold any number; a larger font would
+// overflow the page arithmetic and fits on no page anyway.
+constexpr int kLargestReportFont = 96;
+
+// The device font of a logical font: its height and width within
+// kLargestReportFont, unchanged on screen; when printing, the height scaled
+// by the device's vertical resolution over the screen's and the width by the
+// horizontal ones (rounded to the nearest unit), so that a font keeps its
+// size on paper.
 FontSpec createReportFont(const FontSpec& logical, bool printing, int screenDpiX, int screenDpiY, int deviceDpiX,
                           int deviceDpiY);
 

@@ -108,6 +108,22 @@ TEST(ReportFonts, printingScalesByTheResolutions) {
     EXPECT_EQ(createReportFont(f, true, 96, 96, 600, 600).height, -100);
 }
 
+// A settings file with an absurd font size (as fuzzing made one) draws at the
+// largest size: before, the page arithmetic overflowed.
+TEST(ReportFonts, fontsAreDrawnAtMostSeventyTwoPointsTall) {
+    FontSpec f;
+    f.height = -2000000000;
+    f.width = 2000000000;
+    const FontSpec screen = createReportFont(f, false, 96, 96, 96, 96);
+    EXPECT_EQ(screen.height, -kLargestReportFont);
+    EXPECT_EQ(screen.width, kLargestReportFont);
+    const FontSpec paper = createReportFont(f, true, 96, 96, 600, 600);
+    EXPECT_EQ(paper.height, -600);
+    EXPECT_EQ(paper.width, 600);
+    f.height = 500;
+    EXPECT_EQ(createReportFont(f, true, 96, 96, 300, 300).height, 300);
+}
+
 TEST(ReportFonts, theDocumentsSettingsFileRoundTrips) {
     test::ReportFixture r;
     ReportFonts fonts;
