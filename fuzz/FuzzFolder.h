@@ -63,6 +63,9 @@ inline bool wroteSettings(const WrittenFiles& written) { return written.test(kFi
 // file system and starts the document up again, which loads every table and
 // setting whole (as a new document would), but the tables keep their
 // memory: allocating the 1000 weeks and 256 talks anew was most of a run.
+// A run ends with finish(), which frees what the run allocated: libFuzzer
+// runs an input twice more to look for a leak whenever a run leaves more
+// allocations than it freed.
 struct FuzzFolder {
     test::MemoryFileSystem fs;
     FixedClock clock{CivilDate{}};
@@ -82,6 +85,20 @@ struct FuzzFolder {
             file.insert(file.end(), bytes.begin(), bytes.end());
         }
         return written;
+    }
+
+    // Frees the run's files and the rows of the tables whose length the
+    // input decides (the weeks window and the talks keep theirs).
+    void finish() {
+        fs.reset();
+        doc.brothers.clear();
+        doc.congregations.clear();
+        doc.circuits.clear();
+        doc.hosts.clear();
+        doc.topics.clear();
+        doc.unavailability.clear();
+        doc.specialEvents.clear();
+        doc.localBrothers.clear();
     }
 };
 

@@ -220,5 +220,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     require(filesBelow(fs, kDrive) == expected, "pruning removes the oldest backups and nothing else");
     require(backupFolders(fs, kDrive, kData).size() == listed.size() - removed, "the newest backups are kept");
+    // The run frees what it allocated (see FuzzFolder::finish).
+    fs.reset();
     return 0;
 }

@@ -134,6 +134,15 @@ struct Tables {
     WishList wishList;
     Settings settings;
 
+    // Frees the rows of the tables whose length the input decides (see
+    // FuzzFolder::finish).
+    void clear() {
+        topics.clear();
+        specialEvents.clear();
+        circuits.clear();
+        hosts.clear();
+    }
+
     void take(const COvDoc& d) {
         weeks = d.weeks;
         talks = d.talks;
@@ -185,7 +194,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     save(wrote(datafile::hospital), &COvDoc::saveHospitality, "hosts saved");
     save(wrote(datafile::wishlist), &COvDoc::saveWishList, "wish list saved");
     save(settingsWritten, &COvDoc::saveSettings, "settings saved");
-    if (!saved) return 0;
+    if (!saved) {
+        folder.finish();
+        return 0;
+    }
     before.take(doc);
 
     require(doc.reload(), "reload succeeds");
@@ -201,5 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A second round changes nothing more: the files are now the program's own.
     doc.reloadWeeksAndEvents();
     require(sameWeeks(doc.weeks, before.weeks) && doc.specialEvents == before.specialEvents, "weeks and events reload");
+    before.clear();
+    folder.finish();
     return 0;
 }

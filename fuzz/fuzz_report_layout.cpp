@@ -110,7 +110,7 @@ bool chooseParams(const ReportKind& kind, const COvDoc& doc, fuzz::FuzzInput& in
 // its height the font's (measured as the recording canvas measures).
 std::pair<int, int> textSpan(const Call& c) {
     if (c.op == RecordingCanvas::Op::TextInRect) return {c.rect.top, c.rect.bottom};
-    static RecordingCanvas measure;
+    RecordingCanvas measure;
     measure.setFont(c.font);
     const TextMetrics m = measure.textMetrics();
     const int y = c.rect.top;
@@ -162,7 +162,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int dpi = device == ReportDevice::Screen ? 96 : (how & 4) ? 600 : 300;
     ReportParams params;
     if (how & 8) params.map = std::make_shared<FuzzPicture>(choices.u16(), choices.u16());
-    if (!chooseParams(kind, doc, choices, params)) return 0;
+    if (!chooseParams(kind, doc, choices, params)) {
+        folder.finish();
+        return 0;
+    }
     ReportFonts fonts;
     loadFontRoles(doc, fonts, false);
     const ReportContext ctx{doc, fonts, device, 96, 96, {}};
@@ -183,5 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     canvas.clear();
     require(kind.draw(canvas, ctx, params, page) == pages, "a page drawn alone knows the page count");
     checkTexts(canvas, page, page);
+    canvas.clear();
+    folder.finish();
     return 0;
 }
