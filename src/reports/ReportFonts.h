@@ -66,9 +66,10 @@ void loadFontRoles(COvDoc& doc, ReportFonts& fonts, bool restoreDefaults);
 bool saveFontRoles(COvDoc& doc, ReportFonts& fonts);
 
 // The largest height and width of a report font, in the screen's pixels
-// (72 points). A settings file may hold any number; a larger font would
-// overflow the page arithmetic and fits on no page anyway.
-constexpr int kLargestReportFont = 96;
+// (48 points): the tallest week of the schedule (its heading, six visiting
+// speakers) still fits on a page below the widest top margin. A settings
+// file may hold any number; a far larger one overflowed the page arithmetic.
+constexpr int kLargestReportFont = 64;
 
 // The device font of a logical font: its height and width within
 // kLargestReportFont, unchanged on screen; when printing, the height scaled
