@@ -120,11 +120,13 @@ std::pair<int, int> textSpan(const Call& c) {
 }
 
 // Every text of a drawing lies within one page: within pages `first` ..
-// `last` of the tall drawing, each 8 by 11 inches, and its anchor within
-// the page's width (long names may run on past the right edge, as on paper).
+// `last` of the tall drawing, each 11 inches tall, and its anchor within the
+// paper's width: the 8-inch page and the half inch beyond it that the view
+// shows too (the talk numbers near the right edge reach into it). A long
+// name may run on past the edge, as on paper.
 void checkTexts(const RecordingCanvas& c, int first, int last) {
     const int pageHeight = 11 * c.dpiY();
-    const int pageWidth = kPageWidthTenths * c.dpiX() / 10;
+    const int pageWidth = kPageWidthTenths * c.dpiX() / 10 + c.dpiX() / 2;
     for (const Call& call : c.calls()) {
         if ((call.op != RecordingCanvas::Op::Text && call.op != RecordingCanvas::Op::TextInRect) || call.text.empty())
             continue;
