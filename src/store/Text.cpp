@@ -132,10 +132,14 @@ void appendUtf8(std::string& out, char32_t c) {
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (char ch : bytes) {
-        auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) out += ch;
-        else appendUtf8(out, cp1252CodePoint(b));
+    for (std::size_t i = 0; i < bytes.size();) {
+        // A run of ASCII is the same in both; most text is nothing else.
+        std::size_t ascii = i;
+        while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+        out.append(bytes.substr(i, ascii - i));
+        if (ascii == bytes.size()) break;
+        appendUtf8(out, cp1252CodePoint(static_cast<unsigned char>(bytes[ascii])));
+        i = ascii + 1;
     }
     return out;
 }
@@ -160,7 +164,15 @@ std::string utf8ToCp1252Lossy(std::string_view utf8) {
 
 std::size_t copyCp1252Lossy(std::string_view utf8, std::span<std::uint8_t> out) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < utf8.size() && n < out.size();) out[n++] = lossyByte(nextCodePoint(utf8, i));
+    for (std::size_t i = 0; i < utf8.size() && n < out.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            out[n++] = b;
+            ++i;
+        } else {
+            out[n++] = lossyByte(nextCodePoint(utf8, i));
+        }
+    }
     return n;
 }
 
