@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every one of them for FUZZ_RUNS
-# executions on its own corpus under build-fuzz/corpus/<target>, seeded with
-# a few small valid inputs made here. Prints one line per target and fails
+# UndefinedBehaviorSanitizer) and runs every one of them (or those named in
+# FUZZ_TARGETS) for FUZZ_RUNS executions on its own corpus under
+# build-fuzz/corpus/<target>, seeded with a few small valid inputs made here. Prints one line per target and fails
 # when any target fails; its log and the input that broke it stay under
 # build-fuzz/logs and build-fuzz/artifacts. Once the fault is mended, keep
 # the input as hex text, e.g. `od -An -tx1 -v INPUT > fuzz/regressions/<target>/NAME.hex`
@@ -17,8 +17,16 @@ MAX_LEN=${FUZZ_MAX_LEN:-65536}
 TIMEOUT=${FUZZ_TIMEOUT:-30}
 BUILD=build-fuzz
 
+# FUZZ_TARGETS (names separated by blanks) runs only those targets.
 targets=()
-for src in fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+if [ -n "${FUZZ_TARGETS:-}" ]; then
+    for t in $FUZZ_TARGETS; do
+        [ -f "fuzz/$t.cpp" ] || { echo "no fuzz target $t in fuzz/" >&2; exit 1; }
+        targets+=("$t")
+    done
+else
+    for src in fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+fi
 [ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets in fuzz/" >&2; exit 1; }
 
 cmake --preset fuzz >/dev/null
