@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -132,6 +133,10 @@ void checkTexts(const RecordingCanvas& c, int first, int last) {
             continue;
         const auto [top, bottom] = textSpan(call);
         const int page = call.rect.top >= 0 ? call.rect.top / pageHeight : -1;
+        if (page < first || page > last || top < page * pageHeight || bottom > (page + 1) * pageHeight ||
+            call.rect.left < 0 || call.rect.left > pageWidth)
+            std::fprintf(stderr, "text \"%s\" at x %d y %d (%d..%d), page %d of %d..%d, %d dpi\n", call.text.c_str(),
+                         call.rect.left, call.rect.top, top, bottom, page, first, last, c.dpiY());
         require(page >= first && page <= last, "a text stands on a page the drawing has");
         require(top >= page * pageHeight && bottom <= (page + 1) * pageHeight, "a text stands within its page's height");
         require(call.rect.left >= 0 && call.rect.left <= pageWidth, "a text starts within the page's width");
