@@ -1,24 +1,16 @@
 // A data folder of arbitrary files opened by the document, used the way a
 // user would use it, saved and loaded again.
 //
-// Input: three bytes choose today's date (2000..2099); then frames of one
-// byte choosing the file, a 16-bit little-endian length and that many bytes
-// appended to the file. Several frames build several files (or grow one), so
-// that combinations of files are explored.
+// Input: the data folder of FuzzFolder.h.
 
 #include <array>
-#include <bitset>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "FuzzHost.h"
+#include "FuzzFolder.h"
 #include "FuzzInput.h"
-#include "support/MemoryFileSystem.h"
-#include "platform/Clock.h"
-#include "platform/Host.h"
-#include "resources/StringTable.h"
-#include "resources/Strings.h"
-#include "store/Dates.h"
 #include "store/Document.h"
 #include "store/Text.h"
 
@@ -27,37 +19,23 @@ namespace {
 using namespace orvek;
 using orvek::fuzz::require;
 
-using orvek::fuzz::DefaultButtonHost;
-
-// The files a frame can write: the eleven data files, the old extension file
-// and the settings file.
-constexpr std::array<int, 11> kDataFiles = {
-    datafile::speakers, datafile::cong,     datafile::circuit,  datafile::hospital, datafile::talk,  datafile::topic,
-    datafile::history,  datafile::blackout, datafile::wishlist, datafile::special,  datafile::xtend,
-};
-constexpr std::size_t kFileChoices = kDataFiles.size() + 2;
-
-const std::filesystem::path kFolder = "/data";
-
-std::filesystem::path chosenFile(std::uint8_t selector) {
-    std::size_t i = selector % kFileChoices;
-    if (i < kDataFiles.size()) return kFolder / pathFromUtf8(stringText(kDataFiles[i]));
-    if (i == kDataFiles.size()) return kFolder / pathFromUtf8(stringText(sid::legacyExtensionName));
-    return kFolder / pathFromUtf8(stringText(sid::iniFileName));
-}
-
-CivilDate chosenDate(fuzz::FuzzInput& in) {
-    CivilDate d;
-    d.year = 2000 + in.byte() % 100;
-    d.month = 1 + in.byte() % 12;
-    d.day = 1 + in.byte() % daysInMonth(d.month, d.year - 2000);
-    return d;
-}
-
 template <class Row, class KeyOf> bool sortedByName(const std::vector<Row>& rows, KeyOf keyOf) {
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        if (compareNames(keyOf(rows[i - 1]), keyOf(rows[i])) > 0) return false;
+    // compareNames orders by nameSortKey: each row's key is made once.
+    std::string last, key;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        key = nameSortKey(keyOf(rows[i]));
+        if (i > 0 && last > key) return false;
+        last.swap(key);
+    }
     return true;
+}
+
+// Whether two week tables are equal. A week record is nothing but integers
+// without padding, so equal bytes are equal records; comparing the window's
+// 1000 records field by field was a tenth of a run.
+static_assert(std::has_unique_object_representations_v<WeekRecord>);
+bool sameWeeks(const std::vector<WeekRecord>& a, const std::vector<WeekRecord>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(WeekRecord)) == 0;
 }
 
 void lookups(COvDoc& doc, fuzz::FuzzInput& in) {
@@ -144,6 +122,8 @@ void sorts(COvDoc& doc) {
     doc.buildLocalBrothers();
 }
 
+// The tables as saved, kept from run to run so that taking them reuses the
+// memory of the last run's copy.
 struct Tables {
     std::vector<WeekRecord> weeks;
     std::vector<TalkRecord> talks;
@@ -154,29 +134,35 @@ struct Tables {
     WishList wishList;
     Settings settings;
 
-    explicit Tables(const COvDoc& d)
-        : weeks(d.weeks), talks(d.talks), topics(d.topics), specialEvents(d.specialEvents), circuits(d.circuits),
-          hosts(d.hosts), wishList(d.wishList), settings(d.settings) {}
+    // Frees the rows of the tables whose length the input decides (see
+    // FuzzFolder::finish).
+    void clear() {
+        topics.clear();
+        specialEvents.clear();
+        circuits.clear();
+        hosts.clear();
+    }
+
+    void take(const COvDoc& d) {
+        weeks = d.weeks;
+        talks = d.talks;
+        topics = d.topics;
+        specialEvents = d.specialEvents;
+        circuits = d.circuits;
+        hosts = d.hosts;
+        wishList = d.wishList;
+        settings = d.settings;
+    }
 };
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static fuzz::FuzzFolder folder;
+    static Tables before;
     fuzz::FuzzInput in(data, size);
-    FixedClock clock(chosenDate(in));
-    test::MemoryFileSystem fs;
-    std::bitset<kFileChoices> written;
-    while (!in.empty()) {
-        std::uint8_t selector = in.byte();
-        written.set(selector % kFileChoices);
-        std::filesystem::path p = chosenFile(selector);
-        std::string_view bytes = in.bytes(in.u16());
-        Bytes& file = fs.files[p.lexically_normal().string()];
-        file.insert(file.end(), bytes.begin(), bytes.end());
-    }
-
-    DefaultButtonHost host;
-    COvDoc doc(fs, clock, host, kFolder);
+    const fuzz::WrittenFiles written = folder.fill(in);
+    COvDoc& doc = folder.doc;
     require(doc.startUp(), "start-up succeeds");
     require(doc.tablesReady(), "tables are ready after start-up");
     require(doc.weeks.size() == COvDoc::kWindowWeeks, "the weeks window is whole");
@@ -192,12 +178,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // built from defaults (a missing file) is the same on every run, and
     // encoding, decoding and comparing the 256 default talks and the 1000
     // weeks of the window three times over cost most of a run.
-    auto wrote = [&](int fileId) {
-        for (std::size_t i = 0; i < kDataFiles.size(); ++i)
-            if (kDataFiles[i] == fileId) return written.test(i);
-        return false;
-    };
-    const bool settingsWritten = written.test(kFileChoices - 1);
+    auto wrote = [&](int fileId) { return fuzz::wroteDataFile(written, fileId); };
+    const bool settingsWritten = fuzz::wroteSettings(written);
     bool saved = false;
     auto save = [&](bool when, bool (COvDoc::*saveTable)(), const char* what) {
         if (!when) return;
@@ -213,13 +195,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     save(wrote(datafile::wishlist), &COvDoc::saveWishList, "wish list saved");
     save(settingsWritten, &COvDoc::saveSettings, "settings saved");
     if (!saved) {
-        doc.shutDown();
+        folder.finish();
         return 0;
     }
-    Tables before(doc);
+    before.take(doc);
 
     require(doc.reload(), "reload succeeds");
-    require(doc.weeks == before.weeks, "weeks reload as saved");
+    require(sameWeeks(doc.weeks, before.weeks), "weeks reload as saved");
     require(doc.talks == before.talks, "talks reload as saved");
     require(doc.topics == before.topics, "topics reload as saved");
     require(doc.specialEvents == before.specialEvents, "special events reload as saved");
@@ -230,7 +212,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A second round changes nothing more: the files are now the program's own.
     doc.reloadWeeksAndEvents();
-    require(doc.weeks == before.weeks && doc.specialEvents == before.specialEvents, "weeks and events reload");
-    doc.shutDown();
+    require(sameWeeks(doc.weeks, before.weeks) && doc.specialEvents == before.specialEvents, "weeks and events reload");
+    before.clear();
+    folder.finish();
     return 0;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every one of them for FUZZ_RUNS
-# executions on its own corpus under build-fuzz/corpus/<target>, seeded with
-# a few small valid inputs made here. Prints one line per target and fails
+# UndefinedBehaviorSanitizer) and runs every one of them (or those named in
+# FUZZ_TARGETS) for FUZZ_RUNS executions on its own corpus under
+# build-fuzz/corpus/<target>, seeded with a few small valid inputs made here. Prints one line per target and fails
 # when any target fails; its log and the input that broke it stay under
 # build-fuzz/logs and build-fuzz/artifacts. Once the fault is mended, keep
 # the input as hex text, e.g. `od -An -tx1 -v INPUT > fuzz/regressions/<target>/NAME.hex`
@@ -13,10 +13,20 @@ cd "$(dirname "$0")/.."
 RUNS=${FUZZ_RUNS:-100000}
 JOBS=${JOBS:-2}
 MAX_LEN=${FUZZ_MAX_LEN:-65536}
+# Seconds one input may take before libFuzzer reports it as a hang.
+TIMEOUT=${FUZZ_TIMEOUT:-30}
 BUILD=build-fuzz
 
+# FUZZ_TARGETS (names separated by blanks) runs only those targets.
 targets=()
-for src in fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+if [ -n "${FUZZ_TARGETS:-}" ]; then
+    for t in $FUZZ_TARGETS; do
+        [ -f "fuzz/$t.cpp" ] || { echo "no fuzz target $t in fuzz/" >&2; exit 1; }
+        targets+=("$t")
+    done
+else
+    for src in fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+fi
 [ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets in fuzz/" >&2; exit 1; }
 
 cmake --preset fuzz >/dev/null
@@ -99,6 +109,63 @@ seed_record_files() {
     rm -rf "$tmp"
 }
 
+# The report layouts read the same data folder as the record files target,
+# after the report kind (0..13) and the device byte.
+seed_report_layout() {
+    local dir=$1 tmp f k
+    tmp=$(mktemp -d)
+    seed_record_files "$tmp"
+    # The folder once more with large report fonts, bars, the print date,
+    # readers, hosts and the widest margins in its settings.
+    printf '[Fontti]\r\nHeight=-40\r\nWeight=700\r\n[Aihe Fontti]\r\nHeight=-60\r\n[Puhuja Fontti]\r\nHeight=-30\r\n' \
+        >"$tmp/fonts"
+    printf '[Aikataulun formaatti]\r\nPalkit=2\r\nP\xe4iv\xe4m\xe4\xe4r\xe4=1\r\nYl\xe4marginaali=99\r\n' >>"$tmp/fonts"
+    printf 'N\xe4yt\xe4 lukijat=1\r\n[Seurakunta]\r\nSis\xe4llyt\xe4 Lukijat=1\r\nVieraanvaraisuus=1\r\n' >>"$tmp/fonts"
+    printf 'Vasen marginaali=99\r\n' >>"$tmp/fonts"
+    { cat "$tmp/seed-folder"; frame 12 "$tmp/fonts"; } >"$tmp/seed-fonts"
+    rm "$tmp/fonts"
+    for f in "$tmp"/seed-*; do
+        for k in $(seq 0 13); do
+            { byte "$k"; byte $((k * 37)); cat "$f"; } >"$dir/$(basename "$f")-kind$k"
+        done
+    done
+    rm -rf "$tmp"
+}
+
+# A frame of the backup target: where and what, the name, 16-bit length, bytes.
+entry() {
+    byte "$1"; byte "$2"; u16 "$(wc -c <"$3")"; cat "$3"
+}
+
+seed_backup() {
+    local dir=$1 tmp
+    tmp=$(mktemp -d)
+    { zeros 256; brother 1 "Matti" "Aalto" 1 22 7; } >"$tmp/speakers"
+    { zeros 256; congregation 1 "Aura" 6; } >"$tmp/cong"
+    { week 1400 1 2 1 1; } >"$tmp/history"
+    printf '[Congregation]\r\nNumber=1\r\n' >"$tmp/ini"
+    printf '\xff\xd8\xff\xe0' >"$tmp/map"
+    printf 'valokuva' >"$tmp/photo"
+    # Restored from folder 2 (the newest backup) with no failure, keeping 2;
+    # folders 0 and 1 are older backups, 4 the user's own, 5 the data folder.
+    {
+        byte 2; byte 0; byte 2
+        entry 2 0 "$tmp/speakers"; entry 2 1 "$tmp/cong"; entry 2 5 "$tmp/history"; entry 2 11 "$tmp/ini"
+        entry 2 13 "$tmp/map"
+        entry 0 0 "$tmp/speakers"; entry 0 1 "$tmp/cong"
+        entry 1 0 "$tmp/speakers"; entry 1 1 "$tmp/cong"; entry 1 5 "$tmp/history"
+        entry 4 0 "$tmp/speakers"; entry 4 1 "$tmp/cong"; entry 4 14 "$tmp/photo"
+        entry 5 0 "$tmp/speakers"; entry 5 11 "$tmp/ini"
+    } >"$dir/seed-three-backups"
+    # The same restore with its third rename failing; a partial history file.
+    {
+        byte 2; byte $((2 | 2 << 2)); byte 0
+        entry 2 0 "$tmp/speakers"; entry 2 1 "$tmp/cong"; entry 2 5 "$tmp/history"; entry 2 11 "$tmp/ini"
+        entry 5 0 "$tmp/speakers"; entry 5 1 "$tmp/cong"; entry 5 5 "$tmp/ini"
+    } >"$dir/seed-failing-rename"
+    rm -rf "$tmp"
+}
+
 seed_ini() {
     local dir=$1 ini
     ini='[Congregation]\r\nNumber=12\r\n\r\n[Aikataulun formaatti]\r\nOtsikko="Yleis\xf6kokousten aikataulu "\r\n'
@@ -171,7 +238,7 @@ for t in "${targets[@]}"; do
     log="$BUILD/logs/$t.log"
     start=$(date +%s.%N)
     rc=0
-    "$BUILD/$t" -runs="$RUNS" -seed=1 -max_len="$MAX_LEN" -print_final_stats=1 \
+    "$BUILD/$t" -runs="$RUNS" -seed=1 -max_len="$MAX_LEN" -timeout="$TIMEOUT" -print_final_stats=1 \
         -artifact_prefix="$BUILD/artifacts/$t-" "$corpus" >"$log" 2>&1 || rc=$?
     end=$(date +%s.%N)
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)

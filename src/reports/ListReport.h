@@ -66,8 +66,9 @@ public:
     PageLayout& layout() { return l_; }
     int line() const { return l_.lineHeight; }
 
-    // The page body ends 10 inches below the page origin.
-    int bodyEnd() const { return 10 * l_.dpiY; }
+    // The page body ends 10 inches below the page origin; the cursor runs
+    // from the body's top, which the top margin moves down.
+    int bodyEnd() const { return 10 * l_.dpiY - l_.bodyTop; }
     bool started() const { return page_ >= 0; }
     // Starts the next page with its header (cursorY 4 lines).
     void newPage();

@@ -108,7 +108,8 @@ void drawPageHeader(Canvas& canvas, const ReportContext& ctx, PageLayout& l, std
     const BarStyle bar = barStyle(ctx.doc);
     drawPrintedDate(canvas, ctx, l.pageOriginY, 8 * l.dpiX - l.dpiX / 4);
     const int h = ctx.selectFont(canvas, FontRole::Title);
-    const int y = l.topY + l.pageOriginY;
+    // A title taller than the top margin stands on the page, not above it.
+    const int y = std::max(l.topY, h) + l.pageOriginY;
     drawBar(canvas, l, ctx.doc, bar, y, h, l.dpiY / 90);
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     canvas.setTextColour(bar.whiteText ? kWhite : ctx.fonts[FontRole::Title].colour);

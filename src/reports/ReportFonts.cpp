@@ -1,5 +1,6 @@
 #include "reports/ReportFonts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -167,6 +168,8 @@ int mulDiv(int a, int b, int c) {
 FontSpec createReportFont(const FontSpec& logical, bool printing, int screenDpiX, int screenDpiY, int deviceDpiX,
                           int deviceDpiY) {
     FontSpec f = logical;
+    f.height = std::clamp(f.height, -kLargestReportFont, kLargestReportFont);
+    f.width = std::clamp(f.width, -kLargestReportFont, kLargestReportFont);
     if (!printing) return f;
     f.height = mulDiv(f.height, deviceDpiY, screenDpiY);
     f.width = mulDiv(f.width, deviceDpiX, screenDpiX);

@@ -65,10 +65,17 @@ private:
 void loadFontRoles(COvDoc& doc, ReportFonts& fonts, bool restoreDefaults);
 bool saveFontRoles(COvDoc& doc, ReportFonts& fonts);
 
-// The device font of a logical font: unchanged on screen; when printing, the
-// height scaled by the device's vertical resolution over the screen's and the
-// width by the horizontal ones (rounded to the nearest unit), so that a font
-// keeps its size on paper.
+// The largest height and width of a report font, in the screen's pixels
+// (48 points): the tallest week of the schedule (its heading, six visiting
+// speakers) still fits on a page below the widest top margin. A settings
+// file may hold any number; a far larger one overflowed the page arithmetic.
+constexpr int kLargestReportFont = 64;
+
+// The device font of a logical font: its height and width within
+// kLargestReportFont, unchanged on screen; when printing, the height scaled
+// by the device's vertical resolution over the screen's and the width by the
+// horizontal ones (rounded to the nearest unit), so that a font keeps its
+// size on paper.
 FontSpec createReportFont(const FontSpec& logical, bool printing, int screenDpiX, int screenDpiY, int deviceDpiX,
                           int deviceDpiY);
 

@@ -1,6 +1,7 @@
 #include "store/Bytes.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "store/Text.h"
 
@@ -11,10 +12,11 @@ std::string getText(std::span<const std::uint8_t> b, std::size_t off, std::size_
 }
 
 std::string getText(std::span<const std::uint8_t> b, std::size_t off, std::size_t width, std::size_t maxChars) {
-    std::size_t limit = std::min(maxChars, width - 1);
-    std::size_t n = 0;
-    while (n < limit && b[off + n] != 0) ++n;
-    return cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(b.data() + off), n));
+    const std::size_t limit = std::min(maxChars, width - 1);
+    const auto* text = b.data() + off;
+    const auto* end = static_cast<const std::uint8_t*>(std::memchr(text, 0, limit));
+    const std::size_t n = end ? static_cast<std::size_t>(end - text) : limit;
+    return cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(text), n));
 }
 
 void putText(std::span<std::uint8_t> b, std::size_t off, std::size_t width, std::string_view utf8) {
@@ -23,10 +25,8 @@ void putText(std::span<std::uint8_t> b, std::size_t off, std::size_t width, std:
 
 void putText(std::span<std::uint8_t> b, std::size_t off, std::size_t width, std::string_view utf8,
              std::size_t maxChars) {
-    std::string raw = utf8ToCp1252Lossy(utf8);
-    std::size_t n = std::min({raw.size(), maxChars, width - 1});
     std::fill(b.begin() + off, b.begin() + off + width, 0);
-    std::copy_n(reinterpret_cast<const std::uint8_t*>(raw.data()), n, b.begin() + off);
+    copyCp1252Lossy(utf8, b.subspan(off, std::min(maxChars, width - 1)));
 }
 
 } // namespace orvek::bytes

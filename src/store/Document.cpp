@@ -267,7 +267,9 @@ bool COvDoc::startUp() {
 }
 
 bool COvDoc::reload() {
-    releaseTables();
+    // Every load below refills its table whole; the tables keep the memory
+    // they hold, so that a reload costs the reading of the files only.
+    tablesReady_ = false;
     reloadPending_ = false;
     endOperation();
     if (!allocate()) return false;
@@ -322,8 +324,10 @@ bool COvDoc::allocate() {
     brothers.reserve(brothersCapacity);
     congregations.reserve(congregationsCapacity);
     localBrothers.reserve(kLocalBrothersCapacity);
-    weeks.assign(kWindowWeeks, WeekRecord{});
-    talks.assign(kTalkRows, TalkRecord{});
+    // The weeks window and the talks table have fixed sizes; loadWeeks and
+    // loadTalks fill every row.
+    weeks.reserve(kWindowWeeks);
+    talks.reserve(kTalkRows);
     return true;
 }
 
@@ -444,7 +448,8 @@ void COvDoc::loadHospitality() {
 }
 
 void COvDoc::loadTalks() {
-    talks.assign(kTalkRows, TalkRecord{});
+    // Every row is set below: from the file or from the defaults.
+    talks.resize(kTalkRows);
     noteStamp(datafile::talk);
     auto data = fs_->readFile(filePath(datafile::talk));
     std::size_t n = data ? std::min(wholeRecords<TalkRecord>(*data), kTalkRows) : 0;

@@ -202,6 +202,11 @@ std::size_t COvDoc::findHost(int hospitalityNumber) const {
 
 std::size_t COvDoc::findTalk(int talkNumber) const {
     if (talkNumber < 1 || talkNumber > 256) return kNotFound;
+    // Talk n is row n - 1 of talk.dat; a file that holds it elsewhere (or
+    // twice) is searched from the start. The catalogues look up every talk
+    // for every line, so the common case must not scan the table.
+    const auto own = static_cast<std::size_t>(talkNumber - 1);
+    if (own < talks.size() && talks[own].talkNumber == talkNumber) return own;
     for (std::size_t i = 0; i < talks.size(); ++i)
         if (talks[i].talkNumber == talkNumber) return i;
     return kNotFound;

@@ -25,6 +25,12 @@ int cp1252Byte(char32_t c) {
     return -1;
 }
 
+// The Windows-1252 byte of a code point, '?' when it has none.
+unsigned char lossyByte(char32_t c) {
+    int b = cp1252Byte(c);
+    return static_cast<unsigned char>(b < 0 ? '?' : b);
+}
+
 char32_t cp1252CodePoint(unsigned char b) {
     if (b >= 0x80 && b < 0xA0) return kHigh[b - 0x80];
     return b;
@@ -126,10 +132,14 @@ void appendUtf8(std::string& out, char32_t c) {
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (char ch : bytes) {
-        auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) out += ch;
-        else appendUtf8(out, cp1252CodePoint(b));
+    for (std::size_t i = 0; i < bytes.size();) {
+        // A run of ASCII is the same in both; most text is nothing else.
+        std::size_t ascii = i;
+        while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+        out.append(bytes.substr(i, ascii - i));
+        if (ascii == bytes.size()) break;
+        appendUtf8(out, cp1252CodePoint(static_cast<unsigned char>(bytes[ascii])));
+        i = ascii + 1;
     }
     return out;
 }
@@ -148,11 +158,22 @@ std::optional<std::string> utf8ToCp1252(std::string_view utf8) {
 std::string utf8ToCp1252Lossy(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        int b = cp1252Byte(nextCodePoint(utf8, i));
-        out += static_cast<char>(b < 0 ? '?' : b);
-    }
+    for (std::size_t i = 0; i < utf8.size();) out += static_cast<char>(lossyByte(nextCodePoint(utf8, i)));
     return out;
+}
+
+std::size_t copyCp1252Lossy(std::string_view utf8, std::span<std::uint8_t> out) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < utf8.size() && n < out.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            out[n++] = b;
+            ++i;
+        } else {
+            out[n++] = lossyByte(nextCodePoint(utf8, i));
+        }
+    }
+    return n;
 }
 
 bool isCp1252Representable(std::string_view utf8) { return firstUnrepresentable(utf8).empty(); }
@@ -208,12 +229,18 @@ std::string decimal(long long value) { return std::to_string(value); }
 std::string nameSortKey(std::string_view name) {
     // Primary weights (letters) first, then the secondary ones (accents), so
     // that an accent decides only between names that are otherwise equal.
-    std::string bytes = utf8ToCp1252Lossy(trimView(name));
-    std::string key;
-    key.reserve(bytes.size() * 2 + 1);
-    for (char ch : bytes) key += static_cast<char>(nameWeight(static_cast<unsigned char>(ch)) >> 8);
-    key += '\0';
-    for (char ch : bytes) key += static_cast<char>(nameWeight(static_cast<unsigned char>(ch)) & 0xFF);
+    const std::string_view text = trimView(name);
+    std::string key(text.size() * 2 + 1, '\0');
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++n) {
+        const std::uint16_t w = nameWeight(lossyByte(nextCodePoint(text, i)));
+        key[n] = static_cast<char>(w >> 8);
+        key[text.size() + 1 + n] = static_cast<char>(w & 0xFF);
+    }
+    // One key byte of each kind per character: close the gaps that
+    // multi-byte characters left.
+    key.erase(text.size() + 1 + n, text.size() - n);
+    key.erase(n, text.size() - n);
     return key;
 }
 
@@ -232,21 +259,21 @@ bool isBareFileName(std::string_view name) {
 }
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-    std::string ka = utf8ToCp1252Lossy(a), kb = utf8ToCp1252Lossy(b);
-    if (ka.size() != kb.size()) return false;
-    for (std::size_t i = 0; i < ka.size(); ++i)
-        if (nameWeight(static_cast<unsigned char>(ka[i])) != nameWeight(static_cast<unsigned char>(kb[i])))
-            return false;
-    return true;
+    // Character by character, each taken as its Windows-1252 byte ('?' when
+    // it has none), without building the converted texts: settings lookups
+    // compare every key of a section this way.
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size())
+        if (nameWeight(lossyByte(nextCodePoint(a, i))) != nameWeight(lossyByte(nextCodePoint(b, j)))) return false;
+    return i == a.size() && j == b.size();
 }
 
 bool startsWithIgnoreCase(std::string_view text, std::string_view prefix) {
-    std::string kt = utf8ToCp1252Lossy(text), kp = utf8ToCp1252Lossy(prefix);
-    if (kp.size() > kt.size()) return false;
-    for (std::size_t i = 0; i < kp.size(); ++i)
-        if (nameWeight(static_cast<unsigned char>(kt[i])) != nameWeight(static_cast<unsigned char>(kp[i])))
+    std::size_t i = 0, j = 0;
+    while (i < text.size() && j < prefix.size())
+        if (nameWeight(lossyByte(nextCodePoint(text, i))) != nameWeight(lossyByte(nextCodePoint(prefix, j))))
             return false;
-    return true;
+    return j == prefix.size();
 }
 
 namespace {

@@ -20,6 +20,9 @@ std::optional<std::string> utf8ToCp1252(std::string_view utf8);
 
 // Like utf8ToCp1252, but characters without a Windows-1252 form become '?'.
 std::string utf8ToCp1252Lossy(std::string_view utf8);
+// The first bytes of utf8ToCp1252Lossy(utf8), written into `out` (at most its
+// size); returns how many were written.
+std::size_t copyCp1252Lossy(std::string_view utf8, std::span<std::uint8_t> out);
 
 // Whether every character of `utf8` can be stored in a Windows-1252 field.
 bool isCp1252Representable(std::string_view utf8);

@@ -238,6 +238,24 @@ TEST_F(Catalogues, pageCountsMatchTheDrawingAndNoPageIsEmpty) {
     EXPECT_EQ(textsNamed(c, "Srk 159").size(), 1u);
 }
 
+// With the widest top margin the body still ends 10 inches below the page
+// origin (it ended 10 inches below the body's top, past the paper's edge).
+TEST_F(Catalogues, theWidestTopMarginKeepsEveryLineOnItsPage) {
+    r.doc().settings.topMargin = 99;
+    for (int i = 0; i < 60; ++i) r.f.addCongregation("Srk " + std::to_string(100 + i));
+    for (int i = 0; i < 40; ++i) {
+        std::vector<int> talks;
+        for (int t = 1 + i; t <= 60 + i; ++t) talks.push_back(t);
+        r.f.addBrother("Veli", "Nro" + std::to_string(100 + i), i % 2 ? r.halikko : r.own, talks);
+    }
+    for (ReportType type : {ReportType::SpeakerTalks, ReportType::TalkSpeakers, ReportType::Coordinators}) {
+        RecordingCanvas c;
+        const int pages = draw(type, c);
+        EXPECT_GT(pages, 1) << static_cast<int>(type);
+        for (const Call& call : c.textCalls()) EXPECT_LE(call.rect.top % (11 * 96), 10 * 96) << call.text;
+    }
+}
+
 TEST_F(Catalogues, theSpeakerTalksCommandAsksForTheCongregationAndCancelKeepsTheReport) {
     MainFrame frame(r.doc(), r.f.host);
     COvView& view = frame.view();

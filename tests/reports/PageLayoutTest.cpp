@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "reports/ReportFixture.h"
 #include "store/Document.h"
 
@@ -118,6 +120,18 @@ TEST_F(Header, theFourBarStyles) {
         EXPECT_EQ(title.colour, k.text) << k.mode;
         EXPECT_EQ(title.rect.left, 384);
         EXPECT_EQ(title.rect.top, y);
+    }
+}
+
+// With no top margin the title's baseline is a third of an inch down; a
+// title font taller than that moves the title down onto the page.
+TEST_F(Header, aTitleTallerThanTheTopMarginStaysOnThePage) {
+    r.doc().settings.topMargin = 0;
+    for (int height : {-27, -40, -64}) {
+        r.fonts[FontRole::Title].height = height;
+        RecordingCanvas c = draw(0, 0);
+        const Call title = textsNamed(c, "Otsikko").front();
+        EXPECT_EQ(title.rect.top, 11 * 96 + std::max(32, -height)) << height;
     }
 }
 

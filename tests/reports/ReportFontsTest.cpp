@@ -108,6 +108,24 @@ TEST(ReportFonts, printingScalesByTheResolutions) {
     EXPECT_EQ(createReportFont(f, true, 96, 96, 600, 600).height, -100);
 }
 
+// A settings file with an absurd font size (as fuzzing made one) draws at the
+// largest size: before, the page arithmetic overflowed.
+TEST(ReportFonts, fontsAreDrawnAtMostFortyEightPointsTall) {
+    FontSpec f;
+    f.height = -2000000000;
+    f.width = 2000000000;
+    const FontSpec screen = createReportFont(f, false, 96, 96, 96, 96);
+    EXPECT_EQ(screen.height, -kLargestReportFont);
+    EXPECT_EQ(screen.width, kLargestReportFont);
+    const FontSpec paper = createReportFont(f, true, 96, 96, 600, 600);
+    EXPECT_EQ(paper.height, -400);
+    EXPECT_EQ(paper.width, 400);
+    f.height = 500;
+    EXPECT_EQ(createReportFont(f, true, 96, 96, 300, 300).height, 200);
+    f.height = -63;
+    EXPECT_EQ(createReportFont(f, false, 96, 96, 96, 96).height, -63);
+}
+
 TEST(ReportFonts, theDocumentsSettingsFileRoundTrips) {
     test::ReportFixture r;
     ReportFonts fonts;

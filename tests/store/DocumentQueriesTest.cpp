@@ -137,6 +137,23 @@ TEST_F(Queries, talkTextForms) {
     EXPECT_EQ(doc().findTalk(256), 255u);
 }
 
+// Talk n is looked for at its own row first; a talk the file holds elsewhere
+// is still found, at its first row.
+TEST_F(Queries, talksAreFoundAtTheirOwnRowElseAtTheFirstRowHoldingThem) {
+    auto& talks = doc().talks;
+    talks[9].talkNumber = 12;  // row 9 claims talk 12 as well as row 11
+    talks[11].talkNumber = 12;
+    talks[19].talkNumber = 20; // talk 20 at its own row...
+    talks[4].talkNumber = 20;  // ...and once more at an earlier one
+    talks[29].talkNumber = 31; // talk 30 nowhere; talk 31 at rows 29 and 30
+    EXPECT_EQ(doc().findTalk(12), 11u);
+    EXPECT_EQ(doc().findTalk(20), 19u);
+    EXPECT_EQ(doc().findTalk(31), 30u);
+    EXPECT_EQ(doc().findTalk(30), kNotFound);
+    talks[30].talkNumber = 99;
+    EXPECT_EQ(doc().findTalk(31), 29u);
+}
+
 TEST_F(Queries, meetingTimesFollowTheYearParity) {
     CongregationRecord r;
     r.name = "Aura";

@@ -58,5 +58,28 @@ TEST(Text, caseInsensitiveEqualityCoversFinnishLetters) {
     EXPECT_EQ(toLowerText("ÅÄÖ"), "åäö");
 }
 
+// The comparisons and the field writer take each character as its
+// Windows-1252 byte ('?' when it has none, as a broken UTF-8 sequence) one
+// by one: multi-byte characters count once, and the lengths that decide are
+// characters, not bytes.
+TEST(Text, comparisonsTakeEachCharacterAsItsWindows1252Byte) {
+    EXPECT_TRUE(equalsIgnoreCase("Łódź", "?ÓDŹ"));
+    EXPECT_TRUE(equalsIgnoreCase("a\xff", "A?"));
+    EXPECT_FALSE(equalsIgnoreCase("Äb", "ä"));
+    EXPECT_FALSE(equalsIgnoreCase("ä", "äb"));
+    EXPECT_TRUE(startsWithIgnoreCase("Mäkelä", ""));
+    EXPECT_FALSE(startsWithIgnoreCase("Ä", "äb"));
+    EXPECT_GT(compareNames("Émile", "Emile"), 0);
+    EXPECT_LT(compareNames("Émile", "Emilf"), 0);
+    EXPECT_LT(compareNames("Ärjä", "Ärjäb"), 0);
+    EXPECT_EQ(compareNames(" Ärjä€ ", "ärjä€"), 0);
+
+    std::uint8_t field[10] = {};
+    EXPECT_EQ(copyCp1252Lossy("Äijä€Ł", std::span(field, 4)), 4u);
+    EXPECT_EQ(std::string(field, field + 4), "\xC4ij\xE4");
+    EXPECT_EQ(copyCp1252Lossy("Äijä€Ł", field), 6u);
+    EXPECT_EQ(std::string(field, field + 6), "\xC4ij\xE4\x80?");
+}
+
 } // namespace
 } // namespace orvek

@@ -4,6 +4,29 @@
 
 namespace orvek::test {
 
+namespace {
+// Whether a path is already in its lexically normal form: no empty, "." or
+// ".." component between the root and the end (a trailing separator is kept
+// by the normal form too). Most paths are, and normalising costs a dozen
+// allocations that fuzz targets feel.
+bool isNormal(const std::string& s) {
+    if (s.empty() || s.front() != '/') return false;
+    for (std::size_t start = 1; start < s.size();) {
+        std::size_t end = s.find('/', start);
+        if (end == std::string::npos) end = s.size();
+        const std::string_view part(s.data() + start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+} // namespace
+
+std::string MemoryFileSystem::key(const std::filesystem::path& p) {
+    if (isNormal(p.native())) return p.native();
+    return p.lexically_normal().string();
+}
+
 std::optional<Bytes> MemoryFileSystem::readFile(const std::filesystem::path& p) {
     auto it = files.find(key(p));
     if (it == files.end()) return std::nullopt;
@@ -42,6 +65,8 @@ void MemoryFileSystem::writeFromOutside(const std::filesystem::path& p, Bytes da
 bool MemoryFileSystem::exists(const std::filesystem::path& p) {
     return files.count(key(p)) != 0 || isFolder(key(p)) || links.count(key(p)) != 0;
 }
+
+void MemoryFileSystem::reset() { *this = MemoryFileSystem(); }
 
 void MemoryFileSystem::failNth(Op op, int n) {
     int i = static_cast<int>(op);

@@ -30,6 +30,10 @@ public:
     bool removeFolder(const std::filesystem::path& p) override;
     std::optional<std::uint64_t> freeSpace(const std::filesystem::path&) override { return free; }
 
+    // Empties the file system and switches every failure off, as a new one
+    // would be (fuzz targets reuse one file system for every input).
+    void reset();
+
     // The operations that can be made to fail one at a time.
     enum class Op { Write, Rename, Remove, CreateFolder, RemoveFolder };
     // The n-th (0-based) call of `op` from now on fails; -1 switches it off.
@@ -56,7 +60,8 @@ public:
     std::optional<std::uint64_t> free = std::uint64_t{1} << 40;
     int writes = 0;
 
-    static std::string key(const std::filesystem::path& p) { return p.lexically_normal().string(); }
+    // The key of a path: its lexically normal form.
+    static std::string key(const std::filesystem::path& p);
 
 private:
     bool isFolder(const std::string& k) const;
