@@ -45,34 +45,15 @@ const std::filesystem::path kData = "/home/srk/Orvek";
 constexpr std::array<const char*, 5> kFolders = {"Ovk_19007_1430_07Jan19", "Ovk_20061_0905_01Mar20",
                                                  "Ovk_26345_2210_11Dec26", "Ovk_26345_2210", "Valokuvat"};
 
-// The record sizes of the data files: a backup's file must hold whole records.
-struct DataFile {
-    int nameId;
-    std::size_t recordSize;
-};
-constexpr std::array<DataFile, 11> kDataFiles = {{
-    {datafile::speakers, BrotherRecord::kSize},
-    {datafile::cong, CongregationRecord::kSize},
-    {datafile::circuit, CircuitRecord::kSize},
-    {datafile::hospital, HospitalityRecord::kSize},
-    {datafile::topic, TopicRecord::kSize},
-    {datafile::history, WeekRecord::kSize},
-    {datafile::blackout, UnavailabilityRecord::kSize},
-    {datafile::special, SpecialEventRecord::kSize},
-    {datafile::talk, TalkRecord::kSize},
-    {datafile::wishlist, WishList::kSize},
-    {datafile::xtend, BrotherExtensionRecord::kSize},
-}};
-
 std::string text(int id) { return std::string(stringText(id)); }
 
 // A name of the backup set, a map picture or (`anyName`, from 20 on) a
 // piece of the input.
 std::string chosenName(fuzz::FuzzInput& in, bool anyName) {
     const std::uint8_t k = anyName ? in.byte() : in.byte() % 20;
-    if (k < kDataFiles.size()) return text(kDataFiles[k].nameId);
-    if (k == kDataFiles.size()) return text(sid::iniFileName);
-    if (k == kDataFiles.size() + 1) return text(sid::legacyExtensionName);
+    if (k < datafile::kAll.size()) return text(datafile::kAll[k].nameId);
+    if (k == datafile::kAll.size()) return text(sid::iniFileName);
+    if (k == datafile::kAll.size() + 1) return text(sid::legacyExtensionName);
     if (k < 20) return "kartta" + std::to_string(k % 4) + (k % 2 ? ".jpg" : ".JPG");
     return std::string(in.piece());
 }
@@ -125,7 +106,7 @@ void checkVerdict(test::MemoryFileSystem& fs, const std::filesystem::path& sourc
         require(isBareFileName(n), "a copied name is a bare file name");
         require(fs.entryKind(source / pathFromUtf8(n)) == EntryKind::File, "a copied name is a regular file");
     }
-    for (const auto& f : kDataFiles) {
+    for (const auto& f : datafile::kAll) {
         const auto kind = fs.entryKind(source / pathFromUtf8(text(f.nameId)));
         if (!kind) continue;
         require(*kind == EntryKind::File && *fs.fileSize(source / pathFromUtf8(text(f.nameId))) % f.recordSize == 0,

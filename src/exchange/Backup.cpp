@@ -19,25 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The data files in copy order, with their record sizes.
-struct DataFile {
-    int nameId;
-    std::size_t recordSize;
-};
-constexpr std::array<DataFile, 11> kDataFiles = {{
-    {datafile::speakers, BrotherRecord::kSize},
-    {datafile::cong, CongregationRecord::kSize},
-    {datafile::circuit, CircuitRecord::kSize},
-    {datafile::hospital, HospitalityRecord::kSize},
-    {datafile::topic, TopicRecord::kSize},
-    {datafile::history, WeekRecord::kSize},
-    {datafile::blackout, UnavailabilityRecord::kSize},
-    {datafile::special, SpecialEventRecord::kSize},
-    {datafile::talk, TalkRecord::kSize},
-    {datafile::wishlist, WishList::kSize},
-    {datafile::xtend, BrotherExtensionRecord::kSize},
-}};
-
 constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::string_view kPrefix = "Ovk_";
@@ -118,7 +99,7 @@ void discardBackup(FileSystem& fsys, const fs::path& folder, const std::string& 
 
 std::vector<std::string> backupSetNames() {
     std::vector<std::string> out;
-    for (const auto& f : kDataFiles) out.push_back(name(f.nameId));
+    for (const auto& f : datafile::kAll) out.push_back(name(f.nameId));
     out.push_back(name(sid::iniFileName));
     return out;
 }
@@ -269,7 +250,7 @@ RestoreCheck checkBackup(FileSystem& fsys, const fs::path& source, const fs::pat
     };
     if (samePlace(source, dataFolder)) return refuse(RestoreProblem::DataFolder, {});
     if (fsys.entryKind(source) != EntryKind::Folder) return refuse(RestoreProblem::Unreadable, pathToUtf8(source));
-    for (const auto& f : kDataFiles) {
+    for (const auto& f : datafile::kAll) {
         std::string n = name(f.nameId);
         auto kind = fsys.entryKind(source / pathFromUtf8(n));
         if (!kind) {

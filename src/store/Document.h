@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -35,6 +36,26 @@ constexpr int blackout = 1115;
 constexpr int wishlist = 1185;
 constexpr int special = 1116;
 constexpr int xtend = 1114;
+
+// A data file with the size of its records.
+struct Kind {
+    int nameId;
+    std::size_t recordSize;
+};
+// Every data file, in the order a backup copies them.
+inline constexpr std::array<Kind, 11> kAll = {{
+    {speakers, BrotherRecord::kSize},
+    {cong, CongregationRecord::kSize},
+    {circuit, CircuitRecord::kSize},
+    {hospital, HospitalityRecord::kSize},
+    {topic, TopicRecord::kSize},
+    {history, WeekRecord::kSize},
+    {blackout, UnavailabilityRecord::kSize},
+    {special, SpecialEventRecord::kSize},
+    {talk, TalkRecord::kSize},
+    {wishlist, WishList::kSize},
+    {xtend, BrotherExtensionRecord::kSize},
+}};
 } // namespace datafile
 
 // The document settings kept in the settings file.
