@@ -14,21 +14,8 @@ namespace {
 
 using test::quote;
 using test::runCli;
-using test::TempDir;
 
-struct ListReportCli : ::testing::Test {
-    static void SetUpTestSuite() {
-        folder = new TempDir("orvek-cli-list-report");
-        ASSERT_EQ(runCli("demo " + quote((*folder / "data").string()) + " --today 2026-12-11").exitCode, 0);
-    }
-    static void TearDownTestSuite() {
-        delete folder;
-        folder = nullptr;
-    }
-    static std::string data() { return "--data " + quote((*folder / "data").string()) + " --today 2026-12-11 "; }
-    static TempDir* folder;
-};
-TempDir* ListReportCli::folder = nullptr;
+struct ListReportCli : test::SharedDemoFolder<ListReportCli> {};
 
 TEST_F(ListReportCli, everyListKindLaysOutItsPages) {
     const auto file = *folder / "layout.json";

@@ -15,25 +15,13 @@ namespace {
 
 using test::quote;
 using test::runCli;
-using test::TempDir;
 
-struct LocalNeedsCli : ::testing::Test {
-    static void SetUpTestSuite() {
-        dir = new TempDir("orvek-cli-local-needs");
-        ASSERT_EQ(runCli("demo " + quote((*dir / "data").string()) + " --today 2026-12-11").exitCode, 0);
-    }
-    static void TearDownTestSuite() {
-        delete dir;
-        dir = nullptr;
-    }
-    static std::string options() { return "--data " + quote((*dir / "data").string()) + " --today 2026-12-11 "; }
-    static TempDir* dir;
-    const std::filesystem::path folder = dir->path();
+struct LocalNeedsCli : test::SharedDemoFolder<LocalNeedsCli> {
+    const std::filesystem::path dir = folder->path();
 };
-TempDir* LocalNeedsCli::dir = nullptr;
 
 TEST_F(LocalNeedsCli, theLayoutListsTheWantedTalksInNumberOrder) {
-    const auto dump = runCli("dump " + options());
+    const auto dump = runCli("dump " + data());
     ASSERT_EQ(dump.exitCode, 0) << dump.err;
     std::vector<std::string> wanted;
     const auto document = nlohmann::json::parse(dump.out);
@@ -41,8 +29,8 @@ TEST_F(LocalNeedsCli, theLayoutListsTheWantedTalksInNumberOrder) {
         if (t <= 200) wanted.push_back(std::to_string(t));
     ASSERT_FALSE(wanted.empty());
 
-    const auto file = folder / "local-needs.json";
-    const auto r = runCli("report local-needs " + options() + "--layout " + quote(file.string()));
+    const auto file = dir / "local-needs.json";
+    const auto r = runCli("report local-needs " + data() + "--layout " + quote(file.string()));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto out = nlohmann::json::parse(r.out);
     EXPECT_EQ(out["report"], "local-needs");
@@ -63,17 +51,17 @@ TEST_F(LocalNeedsCli, theLayoutListsTheWantedTalksInNumberOrder) {
     EXPECT_TRUE(header);
     EXPECT_EQ(numbers, wanted);
 
-    const auto pdf = folder / "local-needs.pdf";
-    const auto p = runCli("report local-needs " + options() + "--pdf " + quote(pdf.string()));
+    const auto pdf = dir / "local-needs.pdf";
+    const auto p = runCli("report local-needs " + data() + "--pdf " + quote(pdf.string()));
     ASSERT_EQ(p.exitCode, 0) << p.err;
     EXPECT_EQ(nlohmann::json::parse(p.out)["pages"], 1);
     EXPECT_EQ(test::readText(pdf).substr(0, 5), "%PDF-");
 }
 
 TEST_F(LocalNeedsCli, optionsTheReportDoesNotTakeAreRefused) {
-    const std::string out = "--layout " + quote((folder / "x.json").string());
+    const std::string out = "--layout " + quote((dir / "x.json").string());
     for (const std::string args : {"--weeks 4", "--congregation 2", "--brother 3", "--week 2026-12-19"}) {
-        const auto r = runCli("report local-needs " + args + " " + options() + out);
+        const auto r = runCli("report local-needs " + args + " " + data() + out);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_FALSE(r.err.empty()) << args;
     }

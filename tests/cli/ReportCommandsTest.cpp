@@ -13,21 +13,8 @@ namespace {
 
 using test::quote;
 using test::runCli;
-using test::TempDir;
 
-struct ReportCli : ::testing::Test {
-    static void SetUpTestSuite() {
-        folder = new TempDir("orvek-cli-report");
-        ASSERT_EQ(runCli("demo " + quote((*folder / "data").string()) + " --today 2026-12-11").exitCode, 0);
-    }
-    static void TearDownTestSuite() {
-        delete folder;
-        folder = nullptr;
-    }
-    static std::string data() { return "--data " + quote((*folder / "data").string()) + " --today 2026-12-11 "; }
-    static TempDir* folder;
-};
-TempDir* ReportCli::folder = nullptr;
+struct ReportCli : test::SharedDemoFolder<ReportCli> {};
 
 TEST_F(ReportCli, theLayoutNamesEveryTextWithItsPlaceAndFont) {
     const auto file = *folder / "layout.json";
