@@ -114,11 +114,11 @@ void sorts(COvDoc& doc) {
     doc.sortTopics();
     require(sortedByName(doc.brothers, [](const BrotherSummary& b) { return b.lastName + ", " + b.firstName; }),
             "brothers sorted");
-    require(sortedByName(doc.congregations, [](const CongregationSummary& c) { return c.name; }),
+    require(sortedByName(doc.congregations, [](const CongregationSummary& c) -> const std::string& { return c.name; }),
             "congregations sorted");
-    require(sortedByName(doc.circuits, [](const CircuitRecord& c) { return c.name; }), "circuits sorted");
-    require(sortedByName(doc.hosts, [](const HospitalityRecord& h) { return h.name; }), "hosts sorted");
-    require(sortedByName(doc.topics, [](const TopicRecord& t) { return t.name; }), "topics sorted");
+    require(sortedByName(doc.circuits, [](const CircuitRecord& c) -> const std::string& { return c.name; }), "circuits sorted");
+    require(sortedByName(doc.hosts, [](const HospitalityRecord& h) -> const std::string& { return h.name; }), "hosts sorted");
+    require(sortedByName(doc.topics, [](const TopicRecord& t) -> const std::string& { return t.name; }), "topics sorted");
     doc.buildLocalBrothers();
 }
 

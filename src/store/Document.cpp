@@ -482,9 +482,13 @@ void COvDoc::loadTopics() {
 }
 
 void COvDoc::loadWeeks() {
-    weeks.assign(kWindowWeeks, WeekRecord{});
+    // Every week of the window empty, numbered, in one pass.
+    weeks.resize(kWindowWeeks);
     weeksOutsideWindow_.clear();
-    for (int i = 0; i < kWindowWeeks; ++i) weeks[i].week = static_cast<std::uint16_t>(baseWeek + i + 1);
+    for (int i = 0; i < kWindowWeeks; ++i) {
+        weeks[i] = WeekRecord{};
+        weeks[i].week = static_cast<std::uint16_t>(baseWeek + i + 1);
+    }
     noteStamp(datafile::history);
     auto data = fs_->readFile(filePath(datafile::history));
     if (!data) return;

@@ -11,7 +11,8 @@ namespace orvek {
 namespace {
 
 // Stable sort of a table by a text key (the order of compareNames), with
-// the keys computed once.
+// the keys computed once. keyOf may return a reference to the row's own
+// text, which saves a copy of every name.
 template <class Row, class KeyOf>
 void sortByName(std::vector<Row>& rows, KeyOf keyOf) {
     if (rows.size() < 2) return;
@@ -313,16 +314,16 @@ void COvDoc::sortBrothers() {
 }
 
 void COvDoc::sortCongregations() {
-    sortByName(congregations, [](const CongregationSummary& c) { return c.name; });
+    sortByName(congregations, [](const CongregationSummary& c) -> const std::string& { return c.name; });
 }
 void COvDoc::sortCircuits() {
-    sortByName(circuits, [](const CircuitRecord& c) { return c.name; });
+    sortByName(circuits, [](const CircuitRecord& c) -> const std::string& { return c.name; });
 }
 void COvDoc::sortHosts() {
-    sortByName(hosts, [](const HospitalityRecord& h) { return h.name; });
+    sortByName(hosts, [](const HospitalityRecord& h) -> const std::string& { return h.name; });
 }
 void COvDoc::sortTopics() {
-    sortByName(topics, [](const TopicRecord& t) { return t.name; });
+    sortByName(topics, [](const TopicRecord& t) -> const std::string& { return t.name; });
 }
 
 // ---------------------------------------------------- duplicate-name checks
