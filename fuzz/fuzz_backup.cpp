@@ -123,8 +123,15 @@ void checkRestored(const test::MemoryFileSystem& fs, const std::map<std::string,
     if (done)
         for (const auto& n : files) expected[key(kData / pathFromUtf8(n))] = source.at(n);
     std::map<std::string, Bytes> now = filesBelow(fs, kData);
-    if (!cleanedUp) // a removal that failed may leave a file aside
-        std::erase_if(now, [&](const auto& e) { return !expected.count(e.first) && hasSuffix(e.first, ".orvek-old"); });
+    // A removal that failed may leave an old copy aside, and the list of
+    // the installation, emptied: a list naming files would have the next
+    // start rename copies a later installation has only begun to write.
+    const std::string list = key(kData / "orvek.install");
+    if (!cleanedUp)
+        std::erase_if(now, [&](const auto& e) {
+            return !expected.count(e.first) &&
+                   (hasSuffix(e.first, ".orvek-old") || (e.first == list && e.second.empty()));
+        });
     require(now == expected, done ? "a restore installs every file of the backup and nothing else"
                                   : "a failed restore leaves the data folder as it was");
 }

@@ -54,6 +54,14 @@ std::vector<std::string> listedNames(FileSystem& fsys, const fs::path& list) {
     return out;
 }
 
+// Takes the list of an installation away. Where it cannot be removed it is
+// emptied, so that no later start reads it and renames copies that a later
+// installation has only begun to write.
+bool dropList(FileSystem& fsys, const fs::path& list) {
+    if (fsys.remove(list) || !fsys.entryKind(list)) return true;
+    return fsys.writeFileAtomic(list, {}) == WriteError::None;
+}
+
 } // namespace
 
 bool copyFileChecked(FileSystem& fsys, const fs::path& from, const fs::path& to) {
@@ -82,6 +90,11 @@ std::optional<fs::path> installFiles(FileSystem& fsys, const fs::path& to, const
             fsys.remove(withSuffix(to, n, kOldSuffix));
         }
     };
+    // A list still here was left by an earlier installation that could not
+    // remove it at its end (the start finishes those of a stopped program):
+    // its files are installed or put back, and it must be gone before any
+    // new copy is written beside the files it names.
+    if (fsys.entryKind(list) && !dropList(fsys, list)) return list;
     // 1. The new files beside their places, and the old ones copied aside.
     for (const auto& n : names) {
         if (!writeNew(n, withSuffix(to, n, kNewSuffix))) {
@@ -104,7 +117,7 @@ std::optional<fs::path> installFiles(FileSystem& fsys, const fs::path& to, const
     for (const auto& n : names) text += n + "\n";
     if (fsys.writeFileAtomic(list, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) !=
         WriteError::None) {
-        fsys.remove(list);
+        dropList(fsys, list);
         dropCopies();
         return list;
     }
@@ -119,7 +132,7 @@ std::optional<fs::path> installFiles(FileSystem& fsys, const fs::path& to, const
                 else
                     fsys.remove(p);
             }
-            fsys.remove(list);
+            dropList(fsys, list);
             dropCopies();
             return dest;
         }
@@ -128,7 +141,7 @@ std::optional<fs::path> installFiles(FileSystem& fsys, const fs::path& to, const
     // The renames last only once the folder is synced; until then the list
     // stays, so that a power cut leaves the installation to be finished.
     if (!fsys.syncFolder(to)) return to;
-    fsys.remove(list);
+    dropList(fsys, list);
     dropCopies();
     fsys.syncFolder(to);
     return std::nullopt;

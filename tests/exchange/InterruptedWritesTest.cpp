@@ -204,6 +204,54 @@ TEST_F(InterruptedWrites, aBackupStoppedAnywhereLeavesOnlyCompleteBackups) {
         });
 }
 
+// A restore that could not remove its list at the end, then another
+// installation in the same run (an import) stopped anywhere: the list must
+// not make the next start rename copies the import had only begun to write.
+TEST_F(InterruptedWrites, aListLeftByAFinishedRestoreInstallsNothingOfALaterStoppedOne) {
+    ASSERT_EQ(makeBackup(mem, "/data", mapFileNames(doc), "/bk", false, {2026, 12, 11, 12, 30}).status,
+              BackupStatus::Done);
+    const std::string b = "/bk/Ovk_26345_1230_11Dec26";
+    RestoreCheck check = checkBackup(mem, b, "/data");
+    ASSERT_EQ(check.problem, RestoreProblem::None);
+    mem.failNth(test::MemoryFileSystem::Op::Remove, 0); // the list's removal
+    ASSERT_FALSE(restoreBackup(mem, b, "/data", check.files));
+    mem.failNth(test::MemoryFileSystem::Op::Remove, -1);
+    const auto list = mem.readFile("/data/orvek.install");
+    ASSERT_TRUE(list.has_value());
+    EXPECT_TRUE(list->empty()) << "the list still names the restored files";
+
+    const Files before = under("/data");
+    const std::vector<std::string> names = {"speakers.dat", "cong.dat"};
+    auto install = [&](FileSystem& f) {
+        ASSERT_FALSE(installFiles(f, "/data", names, [&](const std::string& n, const fs::path& copy) {
+            Bytes changed = *mem.readFile("/data/" + n);
+            changed.back() ^= 0x5A;
+            return f.writeFileAtomic(copy, changed) == WriteError::None;
+        }));
+    };
+    const auto start = mem.files;
+    install(mem);
+    const Files after = under("/data");
+    mem.files = start;
+
+    auto oldOrNew = [&](int k) {
+        recoverFolder(mem, "/data"); // the next start
+        for (const auto& n : names) {
+            const Bytes now = *mem.readFile("/data/" + n);
+            EXPECT_TRUE(now == before.at(n) || now == after.at(n)) << n << " at " << k;
+        }
+        EXPECT_EQ(mem.readFile("/data/speakers.dat") == before.at("speakers.dat"),
+                  mem.readFile("/data/cong.dat") == before.at("cong.dat"))
+            << "one file installed without the other at " << k;
+    };
+    stopAtEveryChange(install, oldOrNew);
+    // The same when not even emptying the list worked: the next installation
+    // takes it away before it writes a copy.
+    const std::string named = "speakers.dat\ncong.dat\n";
+    mem.files["/data/orvek.install"] = Bytes(named.begin(), named.end());
+    stopAtEveryChange(install, oldOrNew);
+}
+
 TEST_F(InterruptedWrites, theStartRemovesOnlyTheTemporaryFilesOfTheProgramsWrites) {
     const struct {
         const char* name;
