@@ -132,7 +132,9 @@ void checkTexts(const RecordingCanvas& c, int first, int last) {
         if ((call.op != RecordingCanvas::Op::Text && call.op != RecordingCanvas::Op::TextInRect) || call.text.empty())
             continue;
         const auto [top, bottom] = textSpan(call);
-        const int page = call.rect.top >= 0 ? call.rect.top / pageHeight : -1;
+        // The page of a text is where its top stands: the anchor of a text
+        // aligned by its bottom may lie on the next page's first line.
+        const int page = top >= 0 ? top / pageHeight : -1;
         if (page < first || page > last || top < page * pageHeight || bottom > (page + 1) * pageHeight ||
             call.rect.left < 0 || call.rect.left > pageWidth)
             std::fprintf(stderr, "text \"%s\" at x %d y %d (%d..%d), page %d of %d..%d, %d dpi\n", call.text.c_str(),
