@@ -95,6 +95,31 @@ struct InterruptedWrites : ::testing::Test {
         return k;
     }
 
+    // Runs `write` through once to learn the data folder after it, then
+    // stopped at every change: after each stop and the next start the folder
+    // is the one before or the one after (never a mix), and both occur.
+    template <class Write>
+    void expectOldOrNewAfterEveryStop(Write write) {
+        const Files before = under("/data");
+        const auto start = mem.files;
+        write(mem);
+        const Files after = under("/data");
+        ASSERT_NE(before, after);
+        mem.files = start;
+
+        int undone = 0, finished = 0;
+        int stops = stopAtEveryChange(write, [&](int k) {
+            x.f.start(); // the next start
+            const Files now = under("/data");
+            EXPECT_TRUE(now == before || now == after) << "stopped at change " << k;
+            undone += now == before;
+            finished += now == after;
+        });
+        EXPECT_GT(undone, 0);
+        EXPECT_GT(finished, 0);
+        EXPECT_EQ(undone + finished, stops);
+    }
+
     test::ExchangeFixture x;
     COvDoc& doc = *x.doc;
     test::MemoryFileSystem& mem = x.f.fs;
@@ -106,28 +131,10 @@ TEST_F(InterruptedWrites, aRestoreStoppedAnywhereIsUndoneOrFinishedOnTheNextStar
     const std::string b = "/bk/Ovk_26345_1230_11Dec26";
     x.brother("Uusi", "Veli", 0);
     mem.files["/data/aura.jpg"] = Bytes{0xFF, 0xD8, 2};
-    const Files before = under("/data");
     RestoreCheck check = checkBackup(mem, b, "/data");
     ASSERT_EQ(check.problem, RestoreProblem::None);
-    const auto start = mem.files;
-    ASSERT_FALSE(restoreBackup(mem, b, "/data", check.files));
-    const Files after = under("/data");
-    ASSERT_NE(before, after);
-    mem.files = start;
-
-    int undone = 0, finished = 0;
-    int stops = stopAtEveryChange(
-        [&](FileSystem& f) { restoreBackup(f, b, "/data", check.files); },
-        [&](int k) {
-            x.f.start(); // the next start
-            const Files now = under("/data");
-            EXPECT_TRUE(now == before || now == after) << "stopped at change " << k;
-            undone += now == before;
-            finished += now == after;
-        });
-    EXPECT_GT(undone, 0);
-    EXPECT_GT(finished, 0);
-    EXPECT_EQ(undone + finished, stops);
+    expectOldOrNewAfterEveryStop(
+        [&](FileSystem& f) { ASSERT_FALSE(restoreBackup(f, b, "/data", check.files)); });
 }
 
 TEST_F(InterruptedWrites, anImportStoppedAnywhereLeavesTheFolderAsItWasOrFullyImported) {
@@ -145,29 +152,11 @@ TEST_F(InterruptedWrites, anImportStoppedAnywhereLeavesTheFolderAsItWasOrFullyIm
     ASSERT_EQ(parseExchangeFile(buildExport(*source.doc, h).encode(), file), ExchangeFileError::None);
     const ImportRequest request{"Halikko", 0, {0, 1, 2}};
 
-    const Files before = under("/data");
-    const auto start = mem.files;
-    auto import = [&](FileSystem& f) {
+    expectOldOrNewAfterEveryStop([&](FileSystem& f) {
         COvDoc d(f, x.f.clock, x.f.host, "/data");
         d.startUp();
         ASSERT_TRUE(importCongregation(d, file, request).done);
-    };
-    import(mem);
-    const Files after = under("/data");
-    ASSERT_NE(before, after);
-    mem.files = start;
-
-    int undone = 0, finished = 0;
-    int stops = stopAtEveryChange(import, [&](int k) {
-        x.f.start();
-        const Files now = under("/data");
-        EXPECT_TRUE(now == before || now == after) << "stopped at change " << k;
-        undone += now == before;
-        finished += now == after;
     });
-    EXPECT_GT(undone, 0);
-    EXPECT_GT(finished, 0);
-    EXPECT_EQ(undone + finished, stops);
 }
 
 TEST_F(InterruptedWrites, aBackupStoppedAnywhereLeavesOnlyCompleteBackups) {
