@@ -54,8 +54,7 @@ WriteError OverlayFileSystem::writeFileAtomic(const fs::path& p, std::span<const
 
 WriteError OverlayFileSystem::writeAt(const fs::path& p, std::uint64_t offset, std::span<const std::uint8_t> data) {
     Bytes all = readFile(p).value_or(Bytes{});
-    if (all.size() < offset + data.size()) all.resize(static_cast<std::size_t>(offset + data.size()));
-    std::copy(data.begin(), data.end(), all.begin() + static_cast<std::ptrdiff_t>(offset));
+    patchBytes(all, offset, data);
     return writeFileAtomic(p, all);
 }
 

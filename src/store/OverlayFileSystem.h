@@ -9,13 +9,14 @@
 
 namespace orvek {
 
-// Reads through to another file system; every write, rename and removal stays
-// in memory. The folder check starts the document on one so that no file
-// changes; the document keeps a change of many records in one until it
-// writes the changed files together (COvDoc::writeTogether).
-class OverlayFileSystem : public FileSystem {
+// Reads through to another file system (listings and free space too); every
+// write, rename and removal stays in memory. The folder check starts the
+// document on one so that no file changes; the document keeps a change of
+// many records in one until it writes the changed files together
+// (COvDoc::writeTogether).
+class OverlayFileSystem : public ForwardingFileSystem {
 public:
-    explicit OverlayFileSystem(FileSystem& base) : base_(base) {}
+    using ForwardingFileSystem::ForwardingFileSystem;
 
     std::optional<Bytes> readFile(const std::filesystem::path& p) override;
     std::optional<Bytes> readAt(const std::filesystem::path& p, std::uint64_t offset, std::size_t length) override;
@@ -29,13 +30,9 @@ public:
     bool remove(const std::filesystem::path& p) override;
     bool syncFolder(const std::filesystem::path&) override { return true; }
     std::optional<EntryKind> entryKind(const std::filesystem::path& p) override;
-    std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& p) override {
-        return base_.listFolder(p);
-    }
     bool createFolder(const std::filesystem::path&) override { return true; }
     bool createFolders(const std::filesystem::path&) override { return true; }
     bool removeFolder(const std::filesystem::path&) override { return true; }
-    std::optional<std::uint64_t> freeSpace(const std::filesystem::path& p) override { return base_.freeSpace(p); }
 
     // Whether `p` was written (in memory).
     bool wrote(const std::filesystem::path& p) const { return written_.count(key(p)) > 0; }
@@ -47,7 +44,6 @@ public:
 private:
     static std::string key(const std::filesystem::path& p) { return p.lexically_normal().string(); }
 
-    FileSystem& base_;
     std::map<std::string, Bytes> written_;
     std::map<std::string, std::int64_t> versions_;
     std::int64_t writes_ = 0;

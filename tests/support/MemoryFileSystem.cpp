@@ -177,9 +177,7 @@ WriteError MemoryFileSystem::writeAt(const std::filesystem::path& p, std::uint64
     if (failing(p) || !allow(Op::Write)) return WriteError::Open;
     if (!spend(data.size())) return WriteError::Write;
     ++writes;
-    Bytes& b = files[key(p)];
-    if (b.size() < offset + data.size()) b.resize(static_cast<std::size_t>(offset + data.size()), 0);
-    std::copy(data.begin(), data.end(), b.begin() + static_cast<std::ptrdiff_t>(offset));
+    patchBytes(files[key(p)], offset, data);
     touch(key(p));
     return WriteError::None;
 }
